@@ -1,0 +1,198 @@
+// Renders the vector artwork of content/art to PNG at exact sizes and packs the atlases.
+//
+// A picture set (content/art/<set>/index.mjs) default-exports
+//   { name, pictures: [{ path, width, height, svg() }],
+//     atlases: [{ path, width, height, frames: [{ name, width, height, svg() }] }],
+//     extras: [{ path, width, height, svg(), format: 'png' | 'rgba' }] }
+// `path` is relative to the served tree (pictures, atlases without extension) or to the
+// extras folder (icons the host compiles in or installs). Renders are cached by content hash.
+import { Resvg } from '@resvg/resvg-js';
+import { PNG } from 'pngjs';
+import { createHash } from 'node:crypto';
+import { existsSync } from 'node:fs';
+import { mkdir, readFile, writeFile, readdir } from 'node:fs/promises';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+
+export const FONT_FAMILY = 'Noto Sans CJK TC';
+const FONT_FILES = [
+  '/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc',
+  '/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc',
+];
+const ATLAS_PADDING = 2;
+// Bump when the renderer or its options change, so cached renders are redone.
+const RENDER_VERSION = 1;
+
+export function checkFonts() {
+  const missing = FONT_FILES.filter((f) => !existsSync(f));
+  if (missing.length > 0) {
+    throw new Error(
+      `artwork needs the ${FONT_FAMILY} font (Debian package fonts-noto-cjk); missing: ${missing.join(', ')}`,
+    );
+  }
+}
+
+export async function loadPictureSets(artDir) {
+  const sets = [];
+  for (const entry of (await readdir(artDir, { withFileTypes: true })).sort((a, b) =>
+    a.name.localeCompare(b.name),
+  )) {
+    const index = path.join(artDir, entry.name, 'index.mjs');
+    if (!entry.isDirectory() || !existsSync(index)) continue;
+    const set = (await import(pathToFileURL(index).href)).default;
+    sets.push({ pictures: [], atlases: [], extras: [], ...set, name: set.name ?? entry.name });
+  }
+  return sets;
+}
+
+/** Renders one SVG text to raw RGBA at exactly width x height. */
+export function renderSvg(svgText, width, height, label) {
+  const resvg = new Resvg(svgText, {
+    fitTo: { mode: 'width', value: width },
+    font: { fontFiles: FONT_FILES, loadSystemFonts: false, defaultFontFamily: FONT_FAMILY },
+    shapeRendering: 2,
+    textRendering: 1,
+    imageRendering: 0,
+  });
+  const image = resvg.render();
+  if (image.width !== width || image.height !== height) {
+    throw new Error(`${label}: rendered ${image.width} x ${image.height}, expected ${width} x ${height}`);
+  }
+  // `pixels` is premultiplied; the PNG encoding is straight alpha, which is what we ship.
+  return decodePng(image.asPng());
+}
+
+function encodePng({ width, height, data }) {
+  const png = new PNG({ width, height });
+  data.copy(png.data);
+  return PNG.sync.write(png, { colorType: 6, deflateLevel: 9 });
+}
+
+export function decodePng(buffer) {
+  const png = PNG.sync.read(buffer);
+  return { width: png.width, height: png.height, data: png.data };
+}
+
+class RenderCache {
+  constructor(dir) {
+    this.dir = dir;
+  }
+  key(svgText, width, height) {
+    return createHash('sha256')
+      .update(`${RENDER_VERSION}\n${width}x${height}\n${svgText}`)
+      .digest('hex');
+  }
+  async get(svgText, width, height, label) {
+    const file = path.join(this.dir, `${this.key(svgText, width, height)}.png`);
+    if (existsSync(file)) return decodePng(await readFile(file));
+    const image = renderSvg(svgText, width, height, label);
+    await mkdir(this.dir, { recursive: true });
+    await writeFile(file, encodePng(image));
+    return image;
+  }
+}
+
+/** Shelf packing, tallest frames first; deterministic for a given frame list. */
+export function packFrames(frames, atlasWidth, atlasHeight, padding = ATLAS_PADDING) {
+  const order = frames
+    .map((f, i) => ({ f, i }))
+    .sort((a, b) => b.f.height - a.f.height || b.f.width - a.f.width || a.i - b.i);
+  const placed = new Map();
+  let x = 0;
+  let y = 0;
+  let shelf = 0;
+  for (const { f } of order) {
+    if (f.width > atlasWidth || f.height > atlasHeight) {
+      throw new Error(`frame ${f.name} (${f.width} x ${f.height}) is larger than the atlas`);
+    }
+    if (x + f.width > atlasWidth) {
+      x = 0;
+      y += shelf + padding;
+      shelf = 0;
+    }
+    if (y + f.height > atlasHeight) {
+      throw new Error(`frames do not fit into ${atlasWidth} x ${atlasHeight}`);
+    }
+    placed.set(f.name, { x, y, w: f.width, h: f.height });
+    x += f.width + padding;
+    shelf = Math.max(shelf, f.height);
+  }
+  return placed;
+}
+
+function blit(target, source, atX, atY) {
+  for (let row = 0; row < source.height; row++) {
+    const from = row * source.width * 4;
+    source.data.copy(target.data, ((atY + row) * target.width + atX) * 4, from, from + source.width * 4);
+  }
+}
+
+export function frameTable(placed, atlasWidth, atlasHeight) {
+  const frames = {};
+  for (const [name, r] of placed) {
+    frames[name] = {
+      frame: { x: r.x, y: r.y, w: r.w, h: r.h },
+      rotated: false,
+      trimmed: false,
+      spriteSourceSize: { x: 0, y: 0, w: r.w, h: r.h },
+      sourceSize: { w: r.w, h: r.h },
+    };
+  }
+  return { frames, meta: { image: 'item.png', size: { w: atlasWidth, h: atlasHeight }, scale: '1' } };
+}
+
+async function writeOut(file, bytes) {
+  await mkdir(path.dirname(file), { recursive: true });
+  await writeFile(file, bytes);
+}
+
+function checkUnique(names, what) {
+  const seen = new Set();
+  for (const n of names) {
+    if (seen.has(n)) throw new Error(`${what} ${n} is defined twice`);
+    seen.add(n);
+  }
+}
+
+/** Renders every set; returns what was written, for the contact sheets. */
+export async function buildArt({ artDir, outDir, extraDir, cacheDir, only }) {
+  checkFonts();
+  const cache = new RenderCache(cacheDir);
+  const sets = (await loadPictureSets(artDir)).filter((s) => !only || only.includes(s.name));
+  checkUnique(
+    sets.flatMap((s) => [...s.pictures.map((p) => p.path), ...s.atlases.map((a) => a.path)]),
+    'picture',
+  );
+  const sheets = [];
+  for (const set of sets) {
+    const sheet = { name: set.name, items: [] };
+    for (const p of set.pictures) {
+      const image = await cache.get(p.svg(), p.width, p.height, p.path);
+      await writeOut(path.join(outDir, p.path), encodePng(image));
+      sheet.items.push({ name: p.path, image });
+    }
+    for (const a of set.atlases) {
+      checkUnique(a.frames.map((f) => f.name), `frame of ${a.path}`);
+      const placed = packFrames(a.frames, a.width, a.height);
+      const atlas = { width: a.width, height: a.height, data: Buffer.alloc(a.width * a.height * 4) };
+      for (const f of a.frames) {
+        const image = await cache.get(f.svg(), f.width, f.height, `${a.path}#${f.name}`);
+        const r = placed.get(f.name);
+        blit(atlas, image, r.x, r.y);
+        sheet.items.push({ name: f.name, image });
+      }
+      await writeOut(path.join(outDir, `${a.path}.png`), encodePng(atlas));
+      await writeOut(
+        path.join(outDir, `${a.path}.json`),
+        JSON.stringify(frameTable(placed, a.width, a.height)),
+      );
+    }
+    for (const e of set.extras) {
+      const image = await cache.get(e.svg(), e.width, e.height, e.path);
+      await writeOut(path.join(extraDir, e.path), e.format === 'rgba' ? image.data : encodePng(image));
+      sheet.items.push({ name: e.path, image });
+    }
+    sheets.push(sheet);
+  }
+  return sheets;
+}

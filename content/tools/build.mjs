@@ -1,0 +1,57 @@
+// Builds the served content tree: pages, style sheet, scripts, pictures and atlases.
+//
+//   node tools/build.mjs --out <tree> [--extra <dir>] [--cache <dir>] [--dev]
+//
+// <tree> receives exactly the files the program serves; <dir> receives the icons the host
+// compiles in or installs. Generated files are never committed.
+import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { parseArgs } from 'node:util';
+import * as esbuild from 'esbuild';
+import { bundleScripts } from './bundle.mjs';
+import { buildArt } from './art.mjs';
+import { buildPages } from './pages.mjs';
+
+const contentDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+
+async function buildStyles(outDir, minify) {
+  const normalize = await readFile(
+    path.join(contentDir, 'node_modules/normalize.css/normalize.css'),
+    'utf8',
+  );
+  const ours = await readFile(path.join(contentDir, 'styles/main.css'), 'utf8');
+  const { code } = await esbuild.transform(`${normalize}\n${ours}`, { loader: 'css', minify });
+  await mkdir(path.join(outDir, 'css'), { recursive: true });
+  await writeFile(path.join(outDir, 'css/main.css'), code);
+}
+
+async function main() {
+  const { values } = parseArgs({
+    options: {
+      out: { type: 'string' },
+      extra: { type: 'string' },
+      cache: { type: 'string' },
+      dev: { type: 'boolean', default: false },
+    },
+  });
+  if (!values.out) throw new Error('usage: build.mjs --out <tree> [--extra <dir>] [--cache <dir>]');
+  const outDir = path.resolve(values.out);
+  const extraDir = path.resolve(values.extra ?? path.join(outDir, '..', 'content-extra'));
+  const cacheDir = path.resolve(values.cache ?? path.join(contentDir, '.cache', 'art'));
+  const minify = !values.dev;
+
+  // Start from an empty tree so that a removed source never leaves a stale file behind.
+  await rm(outDir, { recursive: true, force: true });
+  await mkdir(outDir, { recursive: true });
+
+  await buildPages({ contentDir, outDir });
+  await buildStyles(outDir, minify);
+  await bundleScripts({ contentDir, outDir, minify });
+  await buildArt({ artDir: path.join(contentDir, 'art'), outDir, extraDir, cacheDir });
+}
+
+main().catch((err) => {
+  console.error(`content build failed: ${err.message}`);
+  process.exit(1);
+});

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Installs what building and testing the program needs on Debian 12, then the Node packages.
+# Idempotent: installs only what is missing and reruns `npm ci` only when the lock file changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+APT_PACKAGES=(
+  build-essential cmake ninja-build pkg-config git ca-certificates
+  nodejs npm
+  libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  fonts-noto-cjk
+  xvfb xauth xdotool openbox webkit2gtk-driver chromium
+)
+
+missing=()
+for pkg in "${APT_PACKAGES[@]}"; do
+  # A node that is already on PATH (for example a newer one) is good enough.
+  if [[ $pkg == nodejs || $pkg == npm ]] && command -v "${pkg/nodejs/node}" >/dev/null; then
+    continue
+  fi
+  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done
+if ((${#missing[@]} > 0)); then
+  echo "setup: installing ${missing[*]}"
+  sudo_cmd=()
+  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
+  "${sudo_cmd[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+lock_hash=$(sha256sum content/package-lock.json | cut -d' ' -f1)
+stamp=content/node_modules/.fernway-lock-hash
+if [[ ! -f $stamp || $(cat "$stamp") != "$lock_hash" ]]; then
+  echo "setup: npm ci"
+  (cd content && npm ci --no-audit --no-fund)
+  echo "$lock_hash" >"$stamp"
+fi
