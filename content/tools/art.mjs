@@ -10,7 +10,7 @@ import { Resvg } from '@resvg/resvg-js';
 import { PNG } from 'pngjs';
 import { createHash } from 'node:crypto';
 import { existsSync } from 'node:fs';
-import { mkdir, readFile, writeFile, readdir } from 'node:fs/promises';
+import { mkdir, readFile, rename, writeFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 
@@ -87,7 +87,10 @@ class RenderCache {
     if (existsSync(file)) return decodePng(await readFile(file));
     const image = renderSvg(svgText, width, height, label);
     await mkdir(this.dir, { recursive: true });
-    await writeFile(file, encodePng(image));
+    // Several builds may share the cache: write aside, then rename into place.
+    const partial = `${file}.${process.pid}.partial`;
+    await writeFile(partial, encodePng(image));
+    await rename(partial, file);
     return image;
   }
 }
