@@ -1,4 +1,7 @@
-import Phaser from 'phaser';
+// The page script shared by all six pages. Each part acts only on the pages it belongs to:
+// every game bootstrap checks for its own game element, the site part for the home panel.
+import { bootstrapGames } from './games/bootstrapGames';
+import { startSite } from './site/startSite';
 
-// Page script entry: each part acts only on the pages it belongs to.
-console.debug(`page script ready (Phaser ${Phaser.VERSION})`);
+bootstrapGames();
+startSite();
