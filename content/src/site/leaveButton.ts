@@ -1,0 +1,20 @@
+import { requestWindowClose } from './shellBridge';
+
+export const LEAVE_LABEL = '離開遊戲';
+/** The one window of the program; closing it ends the program. */
+const MAIN_WINDOW = 'main';
+
+/** Appends the leave button to the home page's menu panel; other pages have no `.page`. */
+export function addLeaveButton(doc: Document = document): HTMLElement | null {
+  const page = doc.querySelector('.page');
+  if (!page) return null;
+  const button = doc.createElement('div');
+  button.className = 'btn btn--primary';
+  button.textContent = LEAVE_LABEL;
+  button.addEventListener('click', () => {
+    const win = doc.defaultView;
+    if (win) requestWindowClose(win, MAIN_WINDOW);
+  });
+  page.appendChild(button);
+  return button;
+}
