@@ -119,7 +119,8 @@ export async function bundleScripts({ contentDir, outDir, minify = true }) {
     format: 'iife',
     target: 'es2020',
     minify,
-    define: PHASER_DEFINES,
+    // phaser.js ends with `global.Phaser = Phaser`, written for webpack's `global`.
+    define: { ...PHASER_DEFINES, global: 'window' },
     legalComments: 'none',
     metafile: true,
     plugins: [withoutUnusedPhaserParts()],
