@@ -1,0 +1,69 @@
+import Phaser from 'phaser';
+import { SceneKey } from './SceneKeys';
+
+/**
+ * Moves the whole game from one stage to the next on behalf of one scene.
+ *
+ * Pause, resume and stop go through the game's scene manager and act at once; start and
+ * launch go through the caller's own scene controller and are queued to the next step, so a
+ * list of keys is created one after the other in list order.
+ */
+export class SceneFlow {
+  constructor(private readonly scene: Phaser.Scene) {}
+
+  private get manager(): Phaser.Scenes.SceneManager {
+    return this.scene.game.scene;
+  }
+
+  /** Scenes in registration order. */
+  private scenes(): Phaser.Scene[] {
+    return [...this.manager.scenes];
+  }
+
+  start(keys: string[]): void {
+    this.stopAll();
+    const plugin = this.scene.scene;
+    keys.forEach((key, i) => {
+      if (i === 0) plugin.start(key);
+      else plugin.launch(key);
+    });
+  }
+
+  reset(keys: string[]): void {
+    this.start(keys);
+  }
+
+  /**
+   * Stops every scene. The shutdown event is emitted here and again by the stop itself, so
+   * every shutdown listener must act only once.
+   */
+  stopAll(): void {
+    for (const scene of this.scenes()) {
+      const key = scene.sys.settings.key;
+      if (scene.sys.isPaused()) this.manager.resume(key);
+      scene.sys.events.emit(Phaser.Scenes.Events.SHUTDOWN, scene.sys);
+      this.manager.stop(key);
+    }
+  }
+
+  pauseAll(except: string[] = []): void {
+    for (const scene of this.scenes()) {
+      const key = scene.sys.settings.key;
+      if (!except.includes(key) && scene.sys.isActive()) this.manager.pause(key);
+    }
+  }
+
+  resume(keys: string[]): void {
+    for (const key of keys) {
+      const scene = this.manager.getScene(key);
+      if (scene && scene.sys.isPaused()) this.manager.resume(key);
+    }
+  }
+
+  /** Shows the result over the frozen play, rebuilding it when it already shows. */
+  endGame(result: string): void {
+    this.pauseAll([SceneKey.Result]);
+    this.scene.scene.stop(SceneKey.Result);
+    this.scene.scene.launch(SceneKey.Result, { result });
+  }
+}
