@@ -12,6 +12,7 @@ import * as esbuild from 'esbuild';
 import { bundleScripts } from './bundle.mjs';
 import { buildArt } from './art.mjs';
 import { buildPages } from './pages.mjs';
+import { validateQuestionBank } from './questions.mjs';
 
 const contentDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 
@@ -27,6 +28,9 @@ async function buildStyles(outDir, minify) {
 }
 
 async function main() {
+  // A slip in the hand-edited question bank must stop the build before anything is written.
+  validateQuestionBank(path.join(contentDir, 'data/question-bank.json'));
+
   const { values } = parseArgs({
     options: {
       out: { type: 'string' },

@@ -1,0 +1,121 @@
+import { describe, expect, it } from 'vitest';
+import {
+  loadQuestionBank,
+  questionBankProblems,
+  type QuestionBank,
+} from '../../tools/questions.mjs';
+
+const bank = loadQuestionBank();
+const LETTERS = ['A', 'B', 'C', 'D'];
+
+function record(set: number, id: number) {
+  const found = bank.sets[set - 1].questions.find((q) => q.id === id);
+  if (!found) throw new Error(`no record ${set}/${id}`);
+  return found;
+}
+
+describe('question bank content', () => {
+  it('holds one set per game with its categories', () => {
+    const expected = [
+      { game: 'squirrel', types: { 稅收用途: 20 } },
+      {
+        game: 'sort',
+        types: {
+          地方稅: 6,
+          '地方稅-土地增值稅': 1,
+          '地方稅-契稅': 1,
+          '地方稅-印花稅': 1,
+          '地方稅-娛樂稅': 1,
+          國稅: 6,
+          國稅與地方稅: 2,
+          稅捐稽徵法: 2,
+        },
+      },
+      { game: 'catch', types: { 雲端發票: 20 } },
+      {
+        game: 'flip',
+        types: {
+          使用牌照稅: 4,
+          房屋稅: 4,
+          地價稅: 4,
+          繳稅管道: 4,
+          稅捐稽徵法: 2,
+          綜合所得稅: 1,
+          營利事業所得稅: 1,
+        },
+      },
+      { game: 'quiz', types: { 納保: 10, 地價稅: 3, 房屋稅: 3, 民法成年: 1, 誠實納稅: 3 } },
+    ];
+    const actual = bank.sets.map((s) => {
+      const types: Record<string, number> = {};
+      for (const q of s.questions) types[q.type] = (types[q.type] ?? 0) + 1;
+      return { game: s.game, types };
+    });
+    expect(actual).toEqual(expected);
+  });
+
+  it('spreads the right answers over the letters as the campaign sheet does', () => {
+    const totals: Record<string, number> = { A: 0, B: 0, C: 0, D: 0 };
+    for (const s of bank.sets) for (const q of s.questions) totals[LETTERS[q.answer - 1]] += 1;
+    expect(totals).toEqual({ A: 27, B: 22, C: 21, D: 30 });
+  });
+
+  it.each([
+    [1, 3, ['A.促進社會發展', 'B.提升生活品質', 'C.提升公共服務品質', 'D.以上皆是'], 4],
+    [1, 16, ['A.降低個人財富', 'B.保障個人投資收益', 'C.保障私人企業獲取最大利益', 'D.取之於民，用之於民'], 4],
+    [2, 5, ['A.①③⑤', 'B.①②④⑤', 'C.①④⑤', 'D.①③④⑤'], 4],
+    [3, 18, ['A.將發票存入雲端發票載具', 'B.將發票寄到家裡', 'C.將發票送給店家', 'D.將發票作廢'], 1],
+    [4, 17, ['A.1日', 'B.2日', 'C.3日', 'D.10日'], 3],
+    [5, 17, ['A.16歲', 'B.18歲', 'C.20歲', 'D.22歲'], 2],
+  ])('set %i, id %i keeps its given options', (set, id, options, answer) => {
+    const q = record(set, id);
+    expect(q.options).toEqual(options);
+    expect(q.answer).toBe(answer);
+  });
+
+  it('offers "以上皆是" only as option D and only when it is the right one', () => {
+    const misplaced = bank.sets.flatMap((s) =>
+      s.questions
+        .filter((q) => q.options.some((o) => o.endsWith('以上皆是')))
+        .filter((q) => !q.options[3].endsWith('以上皆是') || q.answer !== 4)
+        .map((q) => `set ${s.set}, id ${q.id}`),
+    );
+    expect(misplaced).toEqual([]);
+  });
+});
+
+describe('question bank check', () => {
+  type Break = (b: any) => void;
+  const q = (b: any, set: number, id: number) =>
+    b.sets[set - 1].questions.find((r: { id: number }) => r.id === id);
+
+  it.each<[string, Break, RegExp]>([
+    ['sets out of order', (b) => b.sets.reverse(), /^set 1: "set" must be 1, found 5$/],
+    ['a game renamed', (b) => (b.sets[2].game = 'catcher'), /^set 3: "game" must be "catch"/],
+    ['a question missing', (b) => b.sets[3].questions.pop(), /^set 4: must have 20 questions, found 19$/],
+    ['an id used twice', (b) => (q(b, 2, 7).id = 6), /^set 2, id 6: id is used twice/],
+    ['an id out of range', (b) => (q(b, 1, 20).id = 21), /^set 1, question #20: "id"/],
+    ['an empty category', (b) => (q(b, 5, 1).type = ' '), /^set 5, id 1: "type"/],
+    ['markup in a text', (b) => (q(b, 1, 2).text = '[b]稅收[/b]'), /^set 1, id 2: "text" must not contain/],
+    ['markup in an option', (b) => (q(b, 1, 2).options[0] = 'A.[color=red]稅收'), /^set 1, id 2: option 1 must not/],
+    ['three options', (b) => q(b, 3, 4).options.pop(), /^set 3, id 4: "options" must be a list of exactly 4/],
+    ['letters swapped', (b) => q(b, 4, 9).options.reverse(), /^set 4, id 9: option 1 must start with "A\."/],
+    ['full-width letter', (b) => (q(b, 4, 9).options[1] = 'Ｂ．5月'), /^set 4, id 9: option 2 must start with "B\."/],
+    ['nothing after the letter', (b) => (q(b, 2, 3).options[2] = 'C. '), /^set 2, id 3: option 3 has nothing/],
+    ['two equal options', (b) => (q(b, 2, 3).options[3] = 'D.使用牌照稅'), /^set 2, id 3: options 1 and 4 are the same$/],
+    ['answer 0', (b) => (q(b, 5, 20).answer = 0), /^set 5, id 20: "answer"/],
+    ['answer 5', (b) => (q(b, 5, 20).answer = 5), /^set 5, id 20: "answer"/],
+    ['answer as a text', (b) => (q(b, 5, 20).answer = '1'), /^set 5, id 20: "answer"/],
+    ['a misspelt field', (b) => (q(b, 5, 20).anwser = 1), /^set 5, id 20: unknown field "anwser"$/],
+  ])('names the place of %s', (_name, breakIt, message) => {
+    const broken: QuestionBank = structuredClone(bank);
+    breakIt(broken);
+    const problems = questionBankProblems(broken);
+    expect(problems).toContainEqual(expect.stringMatching(message));
+  });
+
+  it('accepts the shipped bank and rejects a bank without sets', () => {
+    expect(questionBankProblems(bank)).toEqual([]);
+    expect(questionBankProblems({ sets: [] })).toEqual(['must have 5 sets, found 0']);
+  });
+});

@@ -1,0 +1,26 @@
+// Types of the question bank checker, for the TypeScript tests.
+export interface QuestionRecord {
+  id: number;
+  type: string;
+  text: string;
+  options: [string, string, string, string];
+  /** 1-based position of the right option (1 = A ... 4 = D). */
+  answer: number;
+}
+
+export interface QuestionSet {
+  set: number;
+  game: 'squirrel' | 'sort' | 'catch' | 'flip' | 'quiz';
+  questions: QuestionRecord[];
+}
+
+export interface QuestionBank {
+  sets: QuestionSet[];
+}
+
+export const BANK_FILE: string;
+export const SET_GAMES: readonly QuestionSet['game'][];
+export const QUESTIONS_PER_SET: number;
+export function questionBankProblems(bank: unknown): string[];
+export function loadQuestionBank(file?: string): QuestionBank;
+export function validateQuestionBank(file: string): void;
