@@ -1,9 +1,10 @@
 // The activity home page: title scene, stage characters and decorations, game cards, logos.
 import { smallPictures } from './small.mjs';
+import { cardPictures } from './cards.mjs';
 
 export default {
   name: 'home',
-  pictures: [...smallPictures],
+  pictures: [...smallPictures, ...cardPictures],
   atlases: [],
   extras: [],
 };
