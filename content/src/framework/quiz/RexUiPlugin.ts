@@ -43,13 +43,6 @@ export class RexUiPlugin extends Phaser.Plugins.ScenePlugin {
   }
 }
 
-/** The game configuration's entry for the plugin (`plugins.scene`). */
-export const REX_UI_SCENE_PLUGIN: Phaser.Types.Core.PluginObjectItem = {
-  key: 'rexUI',
-  plugin: RexUiPlugin,
-  mapping: 'rexUI',
-};
-
 /** A scene that reads the plugin through its mapping. */
 export interface RexUiScene extends Phaser.Scene {
   readonly rexUI: RexUiPlugin;

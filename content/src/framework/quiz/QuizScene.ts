@@ -1,0 +1,294 @@
+import Phaser from 'phaser';
+import type ScrollablePanel from 'phaser3-rex-plugins/templates/ui/scrollablepanel/ScrollablePanel.js';
+import type Sizer from 'phaser3-rex-plugins/templates/ui/sizer/Sizer.js';
+import type { GameProfile } from '../GameProfile';
+import { RegistryKey } from '../RegistryKeys';
+import { SceneFlow } from '../SceneFlow';
+import { SceneKey } from '../SceneKeys';
+import type { GameDataStore } from '../rules/GameDataStore';
+import type { QuizManager } from '../rules/QuizManager';
+import { isRightChoice, type Question } from '../rules/questions';
+import { Button } from '../widgets/Button';
+import { addMarkupText, type MarkupText, type MarkupTextStyle } from '../widgets/markupText';
+import { wrapText } from '../widgets/wrapText';
+import type { QuizTextStyle, QuizView } from './QuizProfile';
+import type { RexUiPlugin } from './RexUiPlugin';
+
+const ATLAS = 'item';
+const POINTS_FOR_RIGHT = 50;
+const LINE_SPACING = 10;
+/** Space left of the content; the scroll bar and its gap mirror it on the right. */
+const SIDE_SPACE = 16;
+const OPTION_PADDING = { left: 32, right: 32, top: 24, bottom: 24 };
+/** Wrap widths are the panel width less these. */
+const QUESTION_WRAP_INSET = 32;
+const OPTION_WRAP_INSET = 96;
+const RIGHT_OPTION_WRAP_INSET = 64;
+const FEEDBACK_GAP = 10;
+const ROW_CLICK_GUARD_MS = 300;
+const SCROLL_BAR = { width: 8, radius: 4, thumbHeight: 150, gap: 8 };
+/** Content drags only after this many pixels, so a tap on a row stays a click. */
+const DRAG_THRESHOLD = 10;
+const WHEEL_SPEED = 0.3;
+const CONFIRM = { frame: 'btn_1', y: 1100, fontSize: 48, color: '#803e29', label: '確定' };
+const RIGHT_FEEDBACK = `[b]答題正確!積分 +${POINTS_FOR_RIGHT}[/b]`;
+const WRONG_FEEDBACK = '[b]答題錯誤!積分 +0[/b]';
+const RIGHT_OPTION_PREFIX = '正解是：';
+
+/** One option row of the open question, as its click zone knows it. */
+interface OptionRow {
+  readonly index: number;
+  readonly text: string;
+  readonly right: boolean;
+  clicked: boolean;
+  readonly background: Phaser.GameObjects.NineSlice;
+  readonly label: MarkupText;
+  readonly question: Question;
+  readonly zone: Phaser.GameObjects.Zone;
+}
+
+/**
+ * "Quiz": one multiple-choice question over the frozen play. A chosen option is marked right
+ * or wrong (50 points for a right one) and "確定" leads on as the game's profile says.
+ */
+export class QuizScene extends Phaser.Scene {
+  declare readonly rexUI: RexUiPlugin;
+
+  private store?: GameDataStore;
+  private dealer?: QuizManager<Question>;
+  private view?: ScrollablePanel;
+  private confirmButton?: Button;
+  /** Questions answered during this visit. */
+  private answered = 0;
+  private lastRowClickAt = Number.NEGATIVE_INFINITY;
+
+  constructor(private readonly profile: GameProfile) {
+    super({ key: SceneKey.Quiz });
+  }
+
+  create(): void {
+    this.store = this.registry.get(RegistryKey.data) as GameDataStore | undefined;
+    this.dealer = this.registry.get(RegistryKey.quizManager) as QuizManager<Question> | undefined;
+    this.view = undefined;
+    this.confirmButton = undefined;
+    this.answered = 0;
+    this.lastRowClickAt = Number.NEGATIVE_INFINITY;
+    // The rows lie over the panel's drag sensor; both must hear the pointer.
+    this.input.setTopOnly(false);
+
+    this.drawBoard();
+    this.showQuestion();
+  }
+
+  private drawBoard(): void {
+    const { layout, quiz } = this.profile;
+    const board =
+      quiz.board.kind === 'atlasFrame'
+        ? this.add.image(layout.cX, layout.cY, ATLAS, quiz.board.frame)
+        : this.add.image(layout.cX, layout.cY, quiz.board.key);
+    const { placement } = quiz.heading;
+    const headingY =
+      placement.from === 'boardTop'
+        ? board.y - board.displayHeight / 2 + placement.offset
+        : layout.cY + placement.offset;
+    this.add.image(layout.cX, headingY, ATLAS, quiz.heading.frame);
+  }
+
+  private showQuestion(): void {
+    const question = this.dealer?.getNext();
+    if (!question) return;
+    const { column, rows } = this.buildColumn(question);
+    const panel = this.buildPanel(column, this.profile.quiz.questionView);
+    this.view = panel;
+    for (const row of rows) this.makeClickable(row, panel);
+  }
+
+  private makeClickable(row: OptionRow, panel: ScrollablePanel): void {
+    const { zone } = row;
+    zone.setInteractive({ useHandCursor: true });
+    zone.on(Phaser.Input.Events.GAMEOBJECT_POINTER_UP, (pointer: Phaser.Input.Pointer) => {
+      // A drag that scrolled the content is no click, nor is a release on a row scrolled out of view.
+      if (pointer.getDistance() >= DRAG_THRESHOLD) return;
+      if (!isInView(panel, pointer)) return;
+      this.chooseOption(row);
+    });
+  }
+
+  private chooseOption(row: OptionRow): void {
+    if (row.clicked) return;
+    const now = this.time.now;
+    if (now - this.lastRowClickAt < ROW_CLICK_GUARD_MS) return;
+    this.lastRowClickAt = now;
+
+    const { quiz } = this.profile;
+    row.clicked = true;
+    row.zone.disableInteractive();
+    row.background
+      .setFrame(row.right ? quiz.optionFrames.right : quiz.optionFrames.wrong, false, false)
+      .setSlices(row.background.width, row.background.height, ...insets(quiz.optionFrames.inset));
+    row.label.setColor('#fff');
+    this.view?.destroy();
+    this.view = undefined;
+
+    this.answered += 1;
+    this.showAnswer(row.question, row.index);
+    if (row.right) this.store?.addPoint(POINTS_FOR_RIGHT);
+  }
+
+  private showAnswer(question: Question, chosen: number): void {
+    const { layout, quiz } = this.profile;
+    const { column } = this.buildColumn(question, chosen);
+    const right = isRightChoice(question, chosen);
+    const feedbackStyle = this.textStyle(quiz.feedbackText, 'center');
+    const feedback = this.rexUI.add.sizer({ orientation: 'y', space: { item: FEEDBACK_GAP } });
+    feedback.add(addMarkupText(this, 0, 0, right ? RIGHT_FEEDBACK : WRONG_FEEDBACK, feedbackStyle), {
+      align: 'center',
+    });
+    if (!right) {
+      const rightOption = question.options[question.answer - 1] ?? '';
+      const width = quiz.panelWidth - RIGHT_OPTION_WRAP_INSET;
+      const line = wrapText(this, RIGHT_OPTION_PREFIX + rightOption, width, this.measureStyle(quiz.feedbackText));
+      feedback.add(addMarkupText(this, 0, 0, `[b]${line}[/b]`, feedbackStyle), { align: 'center' });
+    }
+    column.add(feedback, { align: 'center' });
+    const panel = this.buildPanel(column, quiz.answerView);
+    panel.scrollToBottom();
+    this.view = panel;
+
+    this.confirmButton = new Button(this, layout.cX, CONFIRM.y)
+      .setImage(ATLAS, CONFIRM.frame)
+      .setLabel(CONFIRM.fontSize, CONFIRM.color, CONFIRM.label)
+      .onClick(() => this.confirm());
+  }
+
+  private confirm(): void {
+    const { quiz } = this.profile;
+    if (this.answered < quiz.questionsPerVisit) {
+      this.view?.destroy();
+      this.view = undefined;
+      this.confirmButton?.destroy();
+      this.confirmButton = undefined;
+      this.showQuestion();
+      return;
+    }
+    const next = quiz.onConfirm;
+    if (next.kind === 'result') {
+      if (next.outcome === undefined) this.scene.start(SceneKey.Result);
+      else this.scene.start(SceneKey.Result, { result: next.outcome });
+    } else {
+      new SceneFlow(this).resume([SceneKey.Hud, SceneKey.Main]);
+      this.scene.stop();
+    }
+  }
+
+  /**
+   * The question and its options as one column; with `chosen`, that option is marked right or
+   * wrong and no row gets a click zone's input.
+   */
+  private buildColumn(question: Question, chosen?: number): { column: Sizer; rows: OptionRow[] } {
+    const { quiz } = this.profile;
+    const column = this.rexUI.add.sizer({ orientation: 'y', space: { item: quiz.rowGap } });
+
+    const questionText = wrapText(
+      this,
+      question.text,
+      quiz.panelWidth - QUESTION_WRAP_INSET,
+      this.measureStyle(quiz.questionText),
+    );
+    column.add(
+      addMarkupText(this, 0, 0, `[b]${questionText}[/b]`, this.textStyle(quiz.questionText, 'center')),
+      { align: 'center' },
+    );
+
+    const rows: OptionRow[] = [];
+    const optionWidth = quiz.panelWidth - OPTION_WRAP_INSET;
+    const optionMeasure = this.measureStyle(quiz.optionText);
+    question.options.forEach((option, index) => {
+      const right = isRightChoice(question, index);
+      const frame =
+        chosen !== index
+          ? quiz.optionFrames.plain
+          : right
+            ? quiz.optionFrames.right
+            : quiz.optionFrames.wrong;
+      const background = this.add.nineslice(0, 0, ATLAS, frame, 1, 1, ...insets(quiz.optionFrames.inset));
+      const label = addMarkupText(
+        this,
+        0,
+        0,
+        `[b]${wrapText(this, option, optionWidth, optionMeasure)}[/b]`,
+        this.textStyle(quiz.optionText, 'left'),
+      );
+      const zone = this.add.zone(0, 0, 1, 1);
+      const row = this.rexUI.add.sizer({ orientation: 'x', space: OPTION_PADDING });
+      row.addBackground(background).addBackground(zone).add(label, { align: 'left' });
+      column.add(row, { expand: true });
+      rows.push({ index, text: option, right, clicked: false, background, label, question, zone });
+    });
+    return { column, rows };
+  }
+
+  /** A vertically scrolling panel around `column`, laid out, its bar hidden when all fits. */
+  private buildPanel(column: Sizer, view: QuizView): ScrollablePanel {
+    const { layout, quiz } = this.profile;
+    const { rexUI } = this;
+    const panel = rexUI.add.scrollablePanel({
+      x: layout.cX,
+      y: layout.cY + view.offsetY,
+      width: quiz.panelWidth,
+      height: view.height,
+      scrollMode: 'y',
+      panel: { child: column, mask: { padding: 1 } },
+      slider: {
+        track: rexUI.add.roundRectangle(
+          0,
+          0,
+          SCROLL_BAR.width,
+          SCROLL_BAR.width,
+          SCROLL_BAR.radius,
+          quiz.scrollTrack.color,
+          quiz.scrollTrack.alpha,
+        ),
+        thumb: rexUI.add.roundRectangle(
+          0,
+          0,
+          SCROLL_BAR.width,
+          SCROLL_BAR.thumbHeight,
+          SCROLL_BAR.radius,
+          view.thumb.color,
+          view.thumb.alpha,
+        ),
+        hideUnscrollableSlider: true,
+      },
+      scroller: { threshold: DRAG_THRESHOLD, slidingDeceleration: false, backDeceleration: false },
+      mouseWheelScroller: { focus: false, speed: WHEEL_SPEED },
+      space: { left: SIDE_SPACE, sliderY: SCROLL_BAR.gap },
+    });
+    panel.layout();
+    return panel;
+  }
+
+  private textStyle(style: QuizTextStyle, halign: 'left' | 'center'): MarkupTextStyle {
+    return {
+      fontFamily: this.profile.layout.font.tw,
+      fontSize: `${style.fontSize}px`,
+      color: style.color,
+      halign,
+      lineSpacing: LINE_SPACING,
+    };
+  }
+
+  private measureStyle(style: QuizTextStyle): Phaser.Types.GameObjects.Text.TextStyle {
+    return { fontFamily: this.profile.layout.font.tw, fontSize: `${style.fontSize}px` };
+  }
+}
+
+function insets(n: number): [number, number, number, number] {
+  return [n, n, n, n];
+}
+
+/** Whether the pointer is inside the panel's visible content area. */
+function isInView(panel: ScrollablePanel, pointer: Phaser.Input.Pointer): boolean {
+  const block = panel.getElement('scrollableBlock') as Phaser.GameObjects.Components.GetBounds | null;
+  return block ? block.getBounds().contains(pointer.worldX, pointer.worldY) : true;
+}
