@@ -1,0 +1,114 @@
+import Phaser from 'phaser';
+import type { GameProfile, HudProfile } from '../GameProfile';
+import { RegistryKey } from '../RegistryKeys';
+import { SceneFlow } from '../SceneFlow';
+import { SceneKey } from '../SceneKeys';
+import type { GameDataStore } from '../rules/GameDataStore';
+import { Button } from '../widgets/Button';
+import { EventBinder } from '../widgets/EventBinder';
+import { IconMeter } from '../widgets/IconMeter';
+import { PointMeter } from '../widgets/PointMeter';
+import { TimerMeter } from '../widgets/TimerMeter';
+
+const HOME_URL = './';
+
+type ChangeListener = (store: GameDataStore, value: number, delta: number) => void;
+
+/** The head-up display over the play: countdown, score, lives, and how a play ends. */
+export class HudScene extends Phaser.Scene {
+  store!: GameDataStore;
+  timerMeter!: TimerMeter;
+  pointMeter?: PointMeter;
+  iconMeter?: IconMeter;
+  private fpsText?: Phaser.GameObjects.Text;
+
+  constructor(private readonly profile: GameProfile) {
+    super({ key: SceneKey.Hud });
+  }
+
+  private get hud(): HudProfile {
+    if (!this.profile.hud) throw new Error(`the ${this.profile.name} game has no head-up display`);
+    return this.profile.hud;
+  }
+
+  create(): void {
+    const hud = this.hud;
+    this.store = this.registry.get(RegistryKey.data) as GameDataStore;
+    // Every play starts from the defaults; "Main" is created after this and may adjust them.
+    this.store.reset();
+    const binder = new EventBinder(this.registry.events, this);
+
+    const { countdown } = hud;
+    this.timerMeter = new TimerMeter(
+      this,
+      countdown.x,
+      countdown.y,
+      countdown.seconds,
+      () => this.onTimeUp(),
+      countdown.frame,
+    );
+    this.timerMeter.resume();
+
+    if (hud.pointMeter) {
+      const { frame, x, y, textOffset, shrinkLength } = hud.pointMeter;
+      this.pointMeter = new PointMeter(this, x, y, 0, { boardFrame: frame, textOffset, shrinkLength });
+    }
+    if (hud.lives) {
+      const { x, y, spacing, onTexture, offTexture, direction } = hud.lives;
+      this.iconMeter = new IconMeter({
+        scene: this,
+        x,
+        y,
+        count: this.store.get('hp') ?? 0,
+        spacing,
+        direction,
+        onTexture,
+        offTexture,
+      });
+    }
+    if (hud.homeButton) {
+      const { frame, x, y } = hud.homeButton;
+      new Button(this, x, y).setImage('item', frame).onClick(() => window.location.assign(HOME_URL));
+    }
+
+    if (this.pointMeter) {
+      const meter = this.pointMeter;
+      binder.on<Parameters<ChangeListener>>('changedata-point', (_store, value) => meter.setValue(value));
+    }
+    if (this.iconMeter) {
+      const meter = this.iconMeter;
+      binder.on<Parameters<ChangeListener>>('changedata-hp', (_store, value) => {
+        meter.setValue(value);
+        if (value <= 0) this.showOver(SceneKey.Result, { result: 'lose' });
+      });
+    }
+
+    const { fpsText } = hud;
+    this.fpsText = this.add
+      .text(fpsText.x, fpsText.y, 'FPS:0', {
+        fontFamily: this.profile.layout.font.mono,
+        fontSize: '24px',
+        color: '#0f0',
+        stroke: '#000',
+        strokeThickness: 4,
+      })
+      .setOrigin(fpsText.centred ? 0.5 : 0, fpsText.centred ? 0.5 : 0)
+      .setAlpha(0);
+  }
+
+  override update(): void {
+    this.fpsText?.setText(`FPS:${Math.floor(this.game.loop.actualFps)}`);
+  }
+
+  private onTimeUp(): void {
+    const action = this.hud.onTimeUp;
+    if (action.kind === 'quiz') this.showOver(SceneKey.Quiz);
+    else this.showOver(SceneKey.Result, action.outcome ? { result: action.outcome } : undefined);
+  }
+
+  /** Freezes every running scene, this one included, and opens `key` over them. */
+  private showOver(key: string, data?: object): void {
+    new SceneFlow(this).pauseAll();
+    this.scene.launch(key, data);
+  }
+}

@@ -1,0 +1,103 @@
+import Phaser from 'phaser';
+import type { GameProfile, ResultProfile } from '../GameProfile';
+import { RegistryKey } from '../RegistryKeys';
+import { SceneKey } from '../SceneKeys';
+import type { GameDataStore } from '../rules/GameDataStore';
+import { BoxPanel } from '../widgets/BoxPanel';
+import { Button } from '../widgets/Button';
+import { addMarkupText } from '../widgets/markupText';
+import { addBoard, resolveY } from './board';
+import type { HudScene } from './HudScene';
+
+const HOME_URL = './';
+const BUTTON_LABEL = '回遊戲選單';
+const BUTTON_LABEL_COLOR = '#803e29';
+const SCORE_COLOR = '#000';
+
+/** The last screen of a play, over the frozen scenes: the outcome, the points, the way home. */
+export class ResultScene extends Phaser.Scene {
+  private outcome?: string;
+
+  constructor(private readonly profile: GameProfile) {
+    super({ key: SceneKey.Result });
+  }
+
+  private get result(): ResultProfile {
+    if (!this.profile.result) throw new Error(`the ${this.profile.name} game has no result screen`);
+    return this.profile.result;
+  }
+
+  init(data?: { result?: string }): void {
+    this.outcome = data?.result;
+  }
+
+  create(): void {
+    const result = this.result;
+    const { layout } = this.profile;
+    const store = this.registry.get(RegistryKey.data) as GameDataStore;
+    const won = this.isWon(result);
+    let points = store.get('point') ?? 0;
+    let secondsLeft: number | undefined;
+    if (result.timeBonus) {
+      if (this.outcome === 'win') {
+        secondsLeft = (this.scene.get(SceneKey.Hud) as HudScene).timerMeter.getValue();
+        points += secondsLeft;
+      } else {
+        points = 0;
+      }
+    }
+
+    const board = addBoard(this, layout, result.board);
+    if (result.picture) {
+      const { frame, x, y } = won ? result.picture.won : result.picture.lost;
+      this.add.image(x, y, 'item', frame);
+    }
+    const { heading } = result;
+    if (heading.kind === 'frames') {
+      this.add.image(layout.cX, board.top + heading.fromTop, 'item', won ? heading.won : heading.lost);
+    } else {
+      addMarkupText(this, heading.x, heading.y, `[b]${won ? heading.won : heading.lost}[/b]`, {
+        fontFamily: layout.font.tw,
+        fontSize: `${heading.size}px`,
+        color: heading.color,
+      }).setOrigin(0.5);
+    }
+
+    const { scoreBox } = result;
+    const { inset } = scoreBox;
+    new BoxPanel(this, scoreBox.x, scoreBox.y, scoreBox.width, scoreBox.height).setNineSlice(
+      'item',
+      scoreBox.frame,
+      inset,
+      inset,
+      inset,
+      inset,
+    );
+    addMarkupText(this, scoreBox.x, scoreBox.y, `[b]獲得 ${points} 積分[/b]`, {
+      fontFamily: layout.font.tw,
+      fontSize: `${result.scoreTextSize}px`,
+      color: SCORE_COLOR,
+    }).setOrigin(0.5);
+
+    if (result.timeBonus && secondsLeft !== undefined) {
+      const { size, color, aboveBox } = result.timeBonus;
+      addMarkupText(this, scoreBox.x, scoreBox.y - aboveBox, `[b]剩餘${secondsLeft}秒額外獲得${secondsLeft}分[/b]`, {
+        fontFamily: layout.font.tw,
+        fontSize: `${size}px`,
+        color,
+      }).setOrigin(0.5);
+    }
+
+    const { button } = result;
+    new Button(this, layout.cX, resolveY(button.y, board))
+      .setImage('item', button.frame)
+      .setLabel(button.labelSize, BUTTON_LABEL_COLOR, BUTTON_LABEL)
+      .onClick(() => window.location.assign(HOME_URL));
+  }
+
+  private isWon(result: ResultProfile): boolean {
+    if (result.wonBy === 'outcome') return this.outcome === 'win';
+    const main = this.scene.get(SceneKey.Main) as Phaser.Scene & { blocks?: Phaser.GameObjects.Group };
+    return main.blocks !== undefined && main.blocks.getLength() === 0;
+  }
+}

@@ -1,0 +1,98 @@
+import Phaser from 'phaser';
+import { GAME_FONTS } from '../GameLayout';
+import { addMarkupText, type MarkupText } from './markupText';
+import { popText } from './popText';
+
+const TICK_MS = 1000;
+const TEXT_DX = 28;
+const TEXT_DY = 2;
+const TEXT_COLOR = '#4a2a27';
+const LOW_COLOR = '#ff0000';
+const LOW_BELOW = 10;
+
+/** The countdown board; it counts whole seconds on the scene's clock, so a paused scene stops it. */
+export class TimerMeter {
+  readonly board: Phaser.GameObjects.Image;
+  readonly text: MarkupText;
+  private value: number;
+  private readonly initial: number;
+  private event?: Phaser.Time.TimerEvent;
+
+  constructor(
+    private readonly scene: Phaser.Scene,
+    x: number,
+    y: number,
+    seconds: number,
+    private readonly onEnd?: () => void,
+    boardFrame = 'board_time',
+  ) {
+    this.value = seconds;
+    this.initial = seconds;
+    this.board = scene.add.image(x, y, 'item', boardFrame);
+    this.text = addMarkupText(scene, x + TEXT_DX, y + TEXT_DY, '', {
+      fontFamily: GAME_FONTS.en,
+      fontSize: '56px',
+      color: TEXT_COLOR,
+    }).setOrigin(0.5);
+    this.show();
+    this.event = scene.time.addEvent({
+      delay: TICK_MS,
+      loop: true,
+      paused: true,
+      callback: () => this.tick(),
+    });
+  }
+
+  resume(): void {
+    if (this.event) this.event.paused = false;
+  }
+
+  pause(): void {
+    if (this.event) this.event.paused = true;
+  }
+
+  getValue(): number {
+    return this.value;
+  }
+
+  isRunning(): boolean {
+    return this.event !== undefined && !this.event.paused;
+  }
+
+  addTime(n: number): void {
+    this.value = Math.max(0, this.value + n);
+    this.show();
+    popText(this.scene, this.text);
+  }
+
+  reset(value = this.initial): void {
+    this.value = value;
+    this.show();
+    popText(this.scene, this.text);
+  }
+
+  destroy(): void {
+    this.event?.remove(false);
+    this.event = undefined;
+    this.text.destroy();
+  }
+
+  private tick(): void {
+    this.value -= 1;
+    if (this.value <= 0) {
+      this.value = 0;
+      this.event?.remove(false);
+      this.event = undefined;
+      this.show();
+      this.onEnd?.();
+      return;
+    }
+    this.show();
+    popText(this.scene, this.text);
+  }
+
+  private show(): void {
+    this.text.setText(`[b]${this.value}[/b]`);
+    if (this.value < LOW_BELOW) this.text.setColor(LOW_COLOR);
+  }
+}
