@@ -71,20 +71,24 @@ export function spruce({
     const stroke = silhouette ? '' : ` stroke="${outline}" stroke-width="${fmt(sw)}" stroke-linejoin="round" stroke-linecap="round"`;
     parts.push(`<path d="${d}" fill="url(#${gradId})"${stroke}/>`);
     if (detail !== 'tiny') {
-      // Needle strokes on the lit side of each tier.
-      const n = detail === 'full' ? 2 + Math.min(i, 3) : 1;
+      // Short needle strokes along the lit (left) part of the tier's lower band.
+      const band = F / tiers;
+      const n = detail === 'full' ? 2 + Math.min(i, 4) : 1;
+      const len = band * 0.32;
+      const strokeClip = uid('tn');
+      parts.push(`<defs><clipPath id="${strokeClip}"><path d="${d}"/></clipPath></defs><g clip-path="url(#${strokeClip})">`);
       for (let k = 0; k < n; k++) {
-        const fx = 0.25 + (0.5 * k) / Math.max(1, n);
-        const x = cx - w * fx;
-        const y = b - (b - t) * 0.22 - (k % 2) * (b - t) * 0.12;
-        const len = (b - t) * 0.2;
-        parts.push(`<path d="M${fmt(x + len * 0.4)} ${fmt(y - len)}Q${fmt(x)} ${fmt(y - len * 0.4)} ${fmt(x - len * 0.15)} ${fmt(y + len * 0.1)}" fill="none" stroke="${colours.light}" stroke-width="${fmt(Math.max(sw * 0.7, 1.5))}" stroke-linecap="round" opacity="0.85"/>`);
+        const x = cx - w * (0.15 + (0.65 * (k + 0.5)) / n);
+        const y = b - band * (0.38 + (k % 2) * 0.14);
+        parts.push(`<path d="M${fmt(x + len * 0.35)} ${fmt(y - len * 0.8)}Q${fmt(x)} ${fmt(y - len * 0.3)} ${fmt(x - len * 0.12)} ${fmt(y + len * 0.15)}" fill="none" stroke="${colours.light}" stroke-width="${fmt(Math.max(sw * 0.7, 1.5))}" stroke-linecap="round" opacity="0.8"/>`);
       }
+      parts.push('</g>');
     }
-    // The tier above casts a soft shadow onto this one.
+    // The tier above casts a soft shadow onto this one (clipped to this tier).
     if (i > 0) {
       const above = tierList.find((x) => x.i === i - 1);
-      parts.push(`<path d="${tierPath(cx, above.t, above.b, above.w, above.tips, lift)}" transform="translate(${fmt(w * 0.04)} ${fmt((b - t) * 0.1)})" fill="${colours.deep}" opacity="0.45"/>`);
+      const clipId = uid('tc');
+      parts.push(`<defs><clipPath id="${clipId}"><path d="${d}"/></clipPath></defs><path d="${tierPath(cx, above.t, above.b, above.w, above.tips, lift)}" transform="translate(${fmt(w * 0.03)} ${fmt((F / tiers) * 0.16)})" fill="${colours.deep}" opacity="0.4" clip-path="url(#${clipId})"/>`);
     }
   }
   return parts.join('\n');
@@ -96,7 +100,7 @@ export function spruce({
  */
 export function terracedHill({
   cx, baseY, width, height, terraces = 3, sw = 5, outline = OUTLINE.warm, flowers = false,
-  grass = FOLIAGE.light, wall = WOOD.mid, tilt = 0.24,
+  grass = FOLIAGE.light, wall = WOOD.mid, tilt = 0.24, shrubs = false,
 }) {
   const parts = [];
   const wallH = height / (terraces + 0.6);
@@ -121,6 +125,17 @@ export function terracedHill({
     // Grass lip hanging a little over the wall, then the top face.
     parts.push(shaded(ellipsePath(cx, y, rx * 1.02, ry * 1.08), grass, { outline, sw, angle: 100, light: 0.2, dark: 0.25 }));
     parts.push(gloss(`M${fmt(cx - rx * 0.75)} ${fmt(y - ry * 0.35)}Q${fmt(cx - rx * 0.4)} ${fmt(y - ry * 0.85)} ${fmt(cx)} ${fmt(y - ry * 0.82)}`, { width: Math.max(1.5, sw * 0.6), opacity: 0.45 }));
+    if (shrubs) {
+      // Round clipped shrubs along the front rim, every other one in flower.
+      for (let f = 0; f < 9; f++) {
+        const a = Math.PI * (0.1 + (f * 0.8) / 8);
+        const bx = cx - Math.cos(a) * rx * 0.96;
+        const by = y + Math.sin(a) * ry * 0.96;
+        const br = wallH * 0.42;
+        parts.push(shaded(ellipsePath(bx, by - br * 0.5, br, br * 0.8), f % 2 ? FOLIAGE.mid : FOLIAGE.bright, { outline, sw: sw * 0.8, angle: 120 }));
+        if (f % 2 === 0) parts.push(`<circle cx="${fmt(bx - br * 0.3)}" cy="${fmt(by - br * 0.45)}" r="${fmt(br * 0.18)}" fill="${[GOLD.bright, WHITE, WOOD.light][f % 3]}" stroke="${outline}" stroke-width="${fmt(sw * 0.3)}"/>`);
+      }
+    }
     if (flowers) {
       for (let f = 0; f < 7; f++) {
         const a = Math.PI * (0.15 + (f * 0.7) / 6);

@@ -1,0 +1,62 @@
+// Who the program is and how its one window looks: plain data, shared by every backend.
+#pragma once
+
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace fernway {
+
+struct AppIdentity {
+  std::string_view name;  // product name, also the window title
+  std::string_view company;
+  std::string_view version;
+  std::string_view identifier;
+};
+
+inline constexpr AppIdentity kIdentity{
+    "雲杉漫遊記",
+    "quillo",
+    FERNWAY_VERSION,
+    "com.quillo.fernway",
+};
+
+struct WindowConfig {
+  std::string_view label;
+  std::string_view start_page;  // relative to the content origin
+  std::string_view title;
+  int width;  // logical pixels of the client area when restored
+  int height;
+  bool maximized;
+  bool decorated;
+  bool resizable;
+};
+
+inline constexpr WindowConfig kMainWindow{
+    "main", "index.html", kIdentity.name, 1920, 940, true, true, true,
+};
+
+// The shell commands a page may call. Everything else is refused.
+class PagePermissions {
+ public:
+  constexpr explicit PagePermissions(std::span<const std::string_view> granted)
+      : granted_(granted) {}
+  bool allows(std::string_view command) const;
+  std::span<const std::string_view> granted() const { return granted_; }
+
+ private:
+  std::span<const std::string_view> granted_;
+};
+
+// Read-only queries of the application and its window, and closing the caller's own window.
+inline constexpr std::array<std::string_view, 6> kMainWindowCommands{
+    "app.info",           "window.title",       "window.innerSize",
+    "window.scaleFactor", "window.isMaximized", "window.close",
+};
+inline constexpr PagePermissions kMainWindowPermissions{kMainWindowCommands};
+
+// The window icon: 32 x 32 straight-alpha RGBA, row-major.
+inline constexpr int kWindowIconSize = 32;
+inline constexpr std::size_t kWindowIconBytes = kWindowIconSize * kWindowIconSize * 4;
+
+}  // namespace fernway

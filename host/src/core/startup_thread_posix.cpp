@@ -1,0 +1,45 @@
+// run_on_thread for POSIX systems: std::thread cannot choose its stack size.
+#include <pthread.h>
+
+#include <exception>
+
+#include "context.hpp"
+
+namespace fernway {
+namespace {
+
+struct Job {
+  const char* name;
+  const std::function<void()>* task;
+  bool ok = false;
+};
+
+void* thread_main(void* arg) {
+  auto* job = static_cast<Job*>(arg);
+  pthread_setname_np(pthread_self(), job->name);
+  try {
+    (*job->task)();
+    job->ok = true;
+  } catch (...) {
+    job->ok = false;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ThreadOutcome run_on_thread(const char* name, std::size_t stack_bytes,
+                            const std::function<void()>& task) {
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) return ThreadOutcome::not_started;
+  Job job{name, &task};
+  pthread_t thread;
+  bool started = pthread_attr_setstacksize(&attr, stack_bytes) == 0 &&
+                 pthread_create(&thread, &attr, thread_main, &job) == 0;
+  pthread_attr_destroy(&attr);
+  if (!started) return ThreadOutcome::not_started;
+  pthread_join(thread, nullptr);
+  return job.ok ? ThreadOutcome::finished : ThreadOutcome::failed;
+}
+
+}  // namespace fernway

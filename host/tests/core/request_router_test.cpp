@@ -1,0 +1,122 @@
+#include "request_router.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace fernway {
+namespace {
+
+class FakeWindow : public WindowControl {
+ public:
+  std::string_view label() const override { return "main"; }
+  std::string title() const override { return "雲杉漫遊記"; }
+  WindowSize inner_size() const override { return {1920, 940}; }
+  double scale_factor() const override { return 2; }
+  bool is_maximized() const override { return true; }
+  void close() override { ++closes; }
+  int closes = 0;
+};
+
+const std::string kPage = "fernway://localhost/index.html";
+const RequestRouter kRouter(kIdentity, kMainWindowPermissions, "fernway://localhost");
+
+struct Grant {
+  std::string message;
+  std::string result;
+};
+
+class Grants : public ::testing::TestWithParam<Grant> {};
+
+TEST_P(Grants, AnswerReadOnlyQueries) {
+  FakeWindow window;
+  RouterReply reply = kRouter.handle(GetParam().message, kPage, window);
+  EXPECT_TRUE(reply.ok) << reply.payload;
+  EXPECT_EQ(reply.payload, GetParam().result);
+  EXPECT_EQ(window.closes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Grants,
+    ::testing::Values(
+        Grant{R"({"command":"app.info"})",
+              R"({"identifier":"com.quillo.fernway","name":"雲杉漫遊記","version":"1.0.1"})"},
+        Grant{R"({"command":"app.info","args":{}})",
+              R"({"identifier":"com.quillo.fernway","name":"雲杉漫遊記","version":"1.0.1"})"},
+        Grant{R"({"command":"window.title","args":null})", R"("雲杉漫遊記")"},
+        Grant{R"({"command":"window.innerSize","args":{"label":"main"}})",
+              R"({"height":940,"width":1920})"},
+        Grant{R"({"command":"window.scaleFactor"})", "2.0"},
+        Grant{R"({"command":"window.isMaximized"})", "true"}));
+
+TEST(Router, ClosesOnlyTheCallersOwnWindow) {
+  FakeWindow window;
+  RouterReply reply =
+      kRouter.handle(R"({"command":"window.close","args":{"label":"main"}})", kPage, window);
+  EXPECT_TRUE(reply.ok) << reply.payload;
+  EXPECT_EQ(window.closes, 1);
+}
+
+struct Refusal {
+  std::string message;
+  std::string caller = kPage;
+};
+
+class Refusals : public ::testing::TestWithParam<Refusal> {};
+
+TEST_P(Refusals, LeaveTheWindowAlone) {
+  FakeWindow window;
+  RouterReply reply = kRouter.handle(GetParam().message, GetParam().caller, window);
+  EXPECT_FALSE(reply.ok) << GetParam().message;
+  EXPECT_FALSE(reply.payload.empty());
+  EXPECT_EQ(window.closes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Refusals,
+    ::testing::Values(
+        // Window changes other than closing its own window.
+        Refusal{R"({"command":"window.setSize","args":{"width":10,"height":10}})"},
+        Refusal{R"({"command":"window.hide"})"},
+        Refusal{R"({"command":"window.minimize"})"},
+        Refusal{R"({"command":"window.setPosition","args":{"x":0,"y":0}})"},
+        Refusal{R"({"command":"window.close","args":{"label":"other"}})"},
+        Refusal{R"({"command":"window.close"})"},
+        Refusal{R"({"command":"window.close","args":{"label":1}})"},
+        Refusal{R"({"command":"window.close","args":{"label":"main","force":true}})"},
+        Refusal{R"({"command":"window.title","args":{"label":"other"}})"},
+        Refusal{R"({"command":"app.info","args":{"x":1}})"},
+        // Unknown commands and malformed or wrongly typed messages.
+        Refusal{R"({"command":"app.exit"})"},
+        Refusal{R"({"command":"App.Info"})"},
+        Refusal{R"({"command":""})"},
+        Refusal{""},
+        Refusal{"not json"},
+        Refusal{R"({"command":"window.close","args":{"label":"main"})"},
+        Refusal{R"(["window.close",{"label":"main"}])"},
+        Refusal{R"("window.close")"},
+        Refusal{R"({"command":42})"},
+        Refusal{R"({"args":{}})"},
+        Refusal{R"({"command":"app.info","args":[]})"},
+        Refusal{R"({"command":"window.close","args":"main"})"},
+        Refusal{R"({"command":"window.close","args":{"label":"main"},"extra":1})"},
+        Refusal{std::string(R"({"command":"window.close","args":{"label":"main"},"pad":")") +
+                std::string(RequestRouter::kMaxMessageBytes, ' ') + "\"}"},
+        Refusal{R"({"command":"window.close","args":{"label":"main","pad":")" +
+                std::string(RequestRouter::kMaxMessageBytes, 'x') + "\"}}"},
+        // Requests from any other origin.
+        Refusal{R"({"command":"window.close","args":{"label":"main"}})", "http://localhost/"},
+        Refusal{R"({"command":"window.close","args":{"label":"main"}})",
+                "fernway://localhost.evil/index.html"},
+        Refusal{R"({"command":"app.info"})", "file:///tmp/index.html"},
+        Refusal{R"({"command":"app.info"})", ""}));
+
+TEST(Router, SurvivesDeeplyNestedInput) {
+  FakeWindow window;
+  std::string deep = R"({"command":"app.info","args":)" + std::string(5000, '[') +
+                     std::string(5000, ']') + "}";
+  EXPECT_FALSE(kRouter.handle(deep, kPage, window).ok);
+}
+
+}  // namespace
+}  // namespace fernway

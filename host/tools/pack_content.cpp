@@ -1,0 +1,249 @@
+// fernway-pack: compresses the served content tree into the C++ source of the asset table.
+//
+//   fernway-pack --tree DIR --manifest FILE --pending FILE --out FILE.cpp
+//   fernway-pack --tree DIR --manifest FILE --pending FILE --check
+//   fernway-pack --tree DIR --out FILE.cpp          (fixtures: no manifest)
+//
+// With a manifest, every file must be listed, and every listed key must exist unless it is
+// pending; a pending key that exists is refused too, so the pending list only shrinks.
+// --check verifies that and prints the pending keys.
+#include <brotli/encode.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Options {
+  fs::path tree;
+  std::optional<fs::path> manifest;
+  std::optional<fs::path> pending;
+  std::optional<fs::path> out;
+  bool check = false;
+};
+
+std::string read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + path.string());
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One key per line; blank lines and "#" comments are skipped.
+std::set<std::string> read_key_list(const fs::path& path) {
+  std::set<std::string> keys;
+  std::istringstream lines(read_file(path));
+  for (std::string line; std::getline(lines, line);) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ')) line.pop_back();
+    if (line.empty() || line.front() == '#') continue;
+    if (line.front() != '/') throw std::runtime_error(path.string() + ": key without '/': " + line);
+    keys.insert(line);
+  }
+  return keys;
+}
+
+std::map<std::string, fs::path> scan_tree(const fs::path& tree) {
+  if (!fs::is_directory(tree)) throw std::runtime_error("no content tree at " + tree.string());
+  std::map<std::string, fs::path> files;
+  for (const auto& item : fs::recursive_directory_iterator(tree)) {
+    if (item.is_directory()) continue;
+    if (!item.is_regular_file()) {
+      throw std::runtime_error("not a regular file: " + item.path().string());
+    }
+    files.emplace("/" + fs::relative(item.path(), tree).generic_string(), item.path());
+  }
+  return files;
+}
+
+// Returns the problems; prints nothing.
+std::vector<std::string> check_against_manifest(const std::map<std::string, fs::path>& files,
+                                                const std::set<std::string>& manifest,
+                                                const std::set<std::string>& pending) {
+  std::vector<std::string> problems;
+  for (const auto& key : pending) {
+    if (!manifest.contains(key)) problems.push_back("pending key not in the manifest: " + key);
+    if (files.contains(key)) problems.push_back("pending key exists now, unlist it: " + key);
+  }
+  for (const auto& [key, path] : files) {
+    if (!manifest.contains(key)) problems.push_back("file not in the manifest: " + key);
+  }
+  for (const auto& key : manifest) {
+    if (!files.contains(key) && !pending.contains(key)) problems.push_back("missing: " + key);
+  }
+  return problems;
+}
+
+std::string compress(const std::string& data) {
+  std::string out(BrotliEncoderMaxCompressedSize(data.size()), '\0');
+  if (out.empty()) out.resize(16);
+  std::size_t size = out.size();
+  if (!BrotliEncoderCompress(BROTLI_MAX_QUALITY, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC,
+                             data.size(), reinterpret_cast<const std::uint8_t*>(data.data()),
+                             &size, reinterpret_cast<std::uint8_t*>(out.data()))) {
+    throw std::runtime_error("brotli compression failed");
+  }
+  out.resize(size);
+  return out;
+}
+
+// A string literal that any byte survives: printable ASCII as is, the rest as 3-digit octal
+// escapes (which cannot swallow a following digit). Lines stay short for diff tools and editors.
+void write_literal(std::ostream& os, const std::string& bytes) {
+  std::size_t column = 0;
+  os << "    \"";
+  for (unsigned char c : bytes) {
+    if (column >= 96) {
+      os << "\"\n    \"";
+      column = 0;
+    }
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\' && c != '?') {
+      os << static_cast<char>(c);
+      column += 1;
+    } else {
+      char buf[5];
+      std::snprintf(buf, sizeof buf, "\\%03o", c);
+      os << buf;
+      column += 4;
+    }
+  }
+  os << "\"";
+}
+
+std::string escape_key(const std::string& key) {
+  std::ostringstream os;
+  write_literal(os, key);
+  std::string s = os.str();
+  return s.substr(4);  // drop the indentation
+}
+
+std::string generate(const std::map<std::string, fs::path>& files) {
+  std::vector<std::pair<std::string, fs::path>> items(files.begin(), files.end());
+  std::vector<std::string> compressed(items.size());
+
+  // Quality 11 is slow on pictures; spread the files over the cores.
+  unsigned workers = std::max(1u, std::thread::hardware_concurrency());
+  std::size_t next = 0;
+  while (next < items.size()) {
+    std::vector<std::future<void>> batch;
+    for (unsigned w = 0; w < workers && next < items.size(); ++w, ++next) {
+      batch.push_back(std::async(std::launch::async, [&, index = next] {
+        compressed[index] = compress(read_file(items[index].second));
+      }));
+    }
+    for (auto& job : batch) job.get();
+  }
+
+  std::ostringstream os;
+  os << "// Generated by fernway-pack from the content tree. Do not edit.\n"
+        "#include \"asset_store.hpp\"\n\n"
+        "namespace fernway {\nnamespace {\n\n";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    os << "// " << items[i].first << "\n";
+    os << "constexpr char kData" << i << "[] =\n";
+    write_literal(os, compressed[i]);
+    os << ";\n\n";
+  }
+  os << "constexpr AssetEntry kEntries[] = {\n";
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    os << "    {" << escape_key(items[i].first) << ", {kData" << i << ", sizeof kData" << i
+       << " - 1}},\n";
+  }
+  if (items.empty()) os << "    {\"\", {}},\n";
+  os << "};\n\n"
+        "constexpr AssetStore kStore{std::span<const AssetEntry>(kEntries, "
+     << items.size()
+     << ")};\n\n"
+        "}  // namespace\n\n"
+        "const AssetStore& embedded_assets() { return kStore; }\n\n"
+        "}  // namespace fernway\n";
+  return os.str();
+}
+
+// Leaves an unchanged output alone so that the build does not recompile it.
+void write_if_changed(const fs::path& path, const std::string& text) {
+  if (fs::exists(path) && read_file(path) == text) return;
+  if (path.has_parent_path()) fs::create_directories(path.parent_path());
+  fs::path temp = path;
+  temp += ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary);
+    out << text;
+    if (!out) throw std::runtime_error("cannot write " + temp.string());
+  }
+  fs::rename(temp, path);
+}
+
+Options parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    std::string arg = argv[i];
+    auto value = [&]() -> fs::path {
+      if (i + 1 >= argc) throw std::runtime_error(arg + " needs a value");
+      return argv[++i];
+    };
+    if (arg == "--tree") {
+      o.tree = value();
+    } else if (arg == "--manifest") {
+      o.manifest = value();
+    } else if (arg == "--pending") {
+      o.pending = value();
+    } else if (arg == "--out") {
+      o.out = value();
+    } else if (arg == "--check") {
+      o.check = true;
+    } else {
+      throw std::runtime_error("unknown argument " + arg);
+    }
+  }
+  if (o.tree.empty()) throw std::runtime_error("--tree is required");
+  if (o.manifest.has_value() != o.pending.has_value()) {
+    throw std::runtime_error("--manifest and --pending go together");
+  }
+  if (o.check ? !o.manifest : !o.out) throw std::runtime_error("nothing to do");
+  return o;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Options options = parse(argc, argv);
+    auto files = scan_tree(options.tree);
+    if (options.manifest) {
+      auto manifest = read_key_list(*options.manifest);
+      auto pending = read_key_list(*options.pending);
+      auto problems = check_against_manifest(files, manifest, pending);
+      if (!problems.empty()) {
+        for (const auto& p : problems) std::cerr << "fernway-pack: " << p << "\n";
+        std::cerr << "fernway-pack: the content tree does not match content/manifest.txt\n";
+        return 1;
+      }
+      if (options.check) {
+        std::cout << pending.size() << " of " << manifest.size()
+                  << " keys not produced by the content build yet\n";
+        for (const auto& key : pending) std::cout << "  " << key << "\n";
+        return 0;
+      }
+    }
+    write_if_changed(*options.out, generate(files));
+    return 0;
+  } catch (const std::exception& e) {
+    std::cerr << "fernway-pack: " << e.what() << "\n";
+    return 1;
+  }
+}
