@@ -32,8 +32,12 @@ function vendorGlobalsPlugin(usedRexPaths) {
         usedRexPaths.add(args.path);
         return { path: args.path, namespace: 'vendor-global' };
       });
+      // Rex files are ES modules with a default export; our package is "type": "module", so
+      // esbuild would hand a CommonJS stand-in's whole namespace to a default import.
       build.onLoad({ filter: /.*/, namespace: 'vendor-global' }, (args) => ({
-        contents: `module.exports = window.${VENDOR_GLOBAL}[${JSON.stringify(args.path)}];`,
+        contents: args.path.startsWith(REX_PREFIX)
+          ? `export default window.${VENDOR_GLOBAL}[${JSON.stringify(args.path)}].default;`
+          : `module.exports = window.${VENDOR_GLOBAL}[${JSON.stringify(args.path)}];`,
         loader: 'js',
       }));
     },
