@@ -1,0 +1,41 @@
+// Shared pieces of the game pages' backgrounds. They are shown with "cover" scaling behind a
+// 720-wide transparent game canvas, so the middle stays calm and detail gathers at the sides.
+import { fmt, uid } from '../lib/svg.mjs';
+
+export const W = 1920;
+export const H = 1294;
+
+/** A rolling ridge from the left edge to the right, closed below `bottom`. */
+export function ridge(baseY, bottom, bumps, amp, rand, width = W) {
+  let d = `M0 ${fmt(bottom)}V${fmt(baseY)}`;
+  const step = width / bumps;
+  for (let i = 0; i < bumps; i++) {
+    const x1 = (i + 1) * step;
+    const peak = baseY - amp * (0.5 + rand() * 0.8);
+    d += `Q${fmt(x1 - step / 2)} ${fmt(peak)} ${fmt(x1)} ${fmt(baseY + (rand() - 0.5) * amp * 0.4)}`;
+  }
+  return `${d}V${fmt(bottom)}Z`;
+}
+
+/** Soft light shafts from a point above the picture, fading out downwards. */
+export function lightShafts(x, y, shafts, { colour = '#fffbe0', opacity = 0.18, length = 1400 } = {}) {
+  const fade = uid('lf');
+  const paths = shafts
+    .map(([angle, spread]) => {
+      const a0 = ((angle - spread / 2) * Math.PI) / 180;
+      const a1 = ((angle + spread / 2) * Math.PI) / 180;
+      return `M${fmt(x)} ${fmt(y)}L${fmt(x + Math.cos(a0) * length)} ${fmt(y + Math.sin(a0) * length)}L${fmt(x + Math.cos(a1) * length)} ${fmt(y + Math.sin(a1) * length)}Z`;
+    })
+    .join('');
+  return `<defs><radialGradient id="${fade}" cx="${fmt(x)}" cy="${fmt(y)}" r="${fmt(length)}" gradientUnits="userSpaceOnUse">
+<stop offset="0" stop-color="${colour}" stop-opacity="${opacity}"/><stop offset="1" stop-color="${colour}" stop-opacity="0"/></radialGradient></defs>
+<path d="${paths}" fill="url(#${fade})"/>`;
+}
+
+/** A dark vignette that settles the corners and keeps the eye in the middle. */
+export function vignette(colour, opacity = 0.45) {
+  const id = uid('vg');
+  return `<defs><radialGradient id="${id}" cx="${W / 2}" cy="${H / 2}" r="${fmt(W * 0.62)}" gradientUnits="userSpaceOnUse">
+<stop offset="0.55" stop-color="${colour}" stop-opacity="0"/><stop offset="1" stop-color="${colour}" stop-opacity="${opacity}"/></radialGradient></defs>
+<rect width="${W}" height="${H}" fill="url(#${id})"/>`;
+}
