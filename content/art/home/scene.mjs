@@ -80,7 +80,7 @@ function bgCloud() {
   const parts = [`<defs>${verticalGradient(back, 40, 360, [[0, '#f4fbfd'], [1, '#d9eef4']])}
 ${verticalGradient(front, 120, 520, [[0, WHITE], [0.5, '#f5fbfc'], [1, '#e4f2f6']])}
 ${blurFilter(soft, 6)}</defs>`];
-  parts.push(`<path d="${puffs(150, 70, 140)}" fill="url(#${back})" opacity="0.9" filter="url(#${soft})"/>`);
+  parts.push(`<path d="${puffs(150, 70, 140)}" fill="url(#${back})" filter="url(#${soft})"/>`);
   parts.push(`<path d="${puffs(230, 60, 120)}" fill="url(#${front})"/>`);
   // Shading under the front row's bumps, lit from above.
   parts.push(`<path d="${puffs(330, 80, 150)}" fill="#eef7fa"/>`);
