@@ -1,0 +1,154 @@
+// Shared set-up for browser tests: the real embedded store served over HTTP by
+// fernway-content-server, Debian's Chromium driven by playwright-core, the page clock, and
+// clicks at logical canvas coordinates.
+import { spawn } from 'node:child_process';
+import { createServer } from 'node:http';
+import { readFile } from 'node:fs/promises';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { createInterface } from 'node:readline';
+import { chromium } from 'playwright-core';
+
+const contentDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const DEFAULT_SERVER = path.resolve(contentDir, '../build/host/fernway-content-server');
+const CHROMIUM = process.env.FERNWAY_CHROMIUM ?? '/usr/bin/chromium';
+const CHROMIUM_FLAGS = [
+  '--headless',
+  '--no-sandbox',
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+export const CANVAS_WIDTH = 720;
+export const STEP_MS = 1000 / 60;
+
+/** Starts the content server on a free port; resolves once it listens. */
+export async function startContentServer() {
+  if (process.env.FERNWAY_CONTENT_TREE) return startTreeServer(process.env.FERNWAY_CONTENT_TREE);
+  const binary = process.env.FERNWAY_CONTENT_SERVER ?? DEFAULT_SERVER;
+  const child = spawn(binary, ['--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const origin = await new Promise((resolve, reject) => {
+    const lines = createInterface({ input: child.stdout });
+    lines.once('line', (line) => resolve(line.trim()));
+    child.once('error', reject);
+    child.once('exit', (code) => reject(new Error(`${binary} exited with ${code} before listening`)));
+  });
+  return {
+    origin,
+    stop: () =>
+      new Promise((resolve) => {
+        if (child.exitCode !== null) return resolve();
+        child.once('exit', () => resolve());
+        child.kill('SIGTERM');
+      }),
+  };
+}
+
+// For local work before the content server is built: serves a built tree with index.html as the
+// fallback. Tests in CI always use the real server.
+async function startTreeServer(tree) {
+  const types = { html: 'text/html', css: 'text/css', js: 'text/javascript', json: 'application/json', png: 'image/png', txt: 'text/plain' };
+  const server = createServer(async (req, res) => {
+    const key = decodeURIComponent(new URL(req.url, 'http://x').pathname).replace(/\/$/, '') || '/index.html';
+    let file = path.join(tree, key);
+    let body = await readFile(file).catch(() => null);
+    if (!body) {
+      file = path.join(tree, 'index.html');
+      body = await readFile(file);
+    }
+    res.writeHead(200, { 'Content-Type': types[path.extname(file).slice(1)] ?? 'text/html' });
+    res.end(body);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    stop: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+/** Debian's Chromium; without WebGL Phaser falls back to its much cheaper Canvas renderer. */
+export function launchBrowser({ webgl = false } = {}) {
+  return chromium.launch({
+    executablePath: CHROMIUM,
+    args: webgl ? CHROMIUM_FLAGS : [...CHROMIUM_FLAGS, '--disable-webgl'],
+  });
+}
+
+/**
+ * Opens `url` in a fresh context. With `clockAt`, the page clock is installed at that time and
+ * paused before the page loads; advance it with runSteps.
+ */
+export async function openPage(
+  browser,
+  url,
+  { viewport = { width: 1920, height: 940 }, clockAt, hasTouch = false, isMobile = false, userAgent } = {},
+) {
+  const context = await browser.newContext({ viewport, hasTouch, isMobile, userAgent });
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (err) => errors.push(`pageerror: ${err.message}`));
+  page.on('console', (msg) => {
+    if (msg.type() === 'error') errors.push(`console: ${msg.text()}`);
+  });
+  if (clockAt !== undefined) {
+    await page.clock.install({ time: clockAt });
+    // The installed clock runs in real time until paused; on a busy machine more than a
+    // millisecond can pass, and pausing in the past is refused. Nothing is scheduled yet.
+    await page.clock.pauseAt(clockAt + 1000);
+  }
+  await page.goto(url);
+  return { page, context, errors };
+}
+
+export function expectNoErrors(errors) {
+  if (errors.length > 0) throw new Error(`the page reported errors:\n${errors.join('\n')}`);
+}
+
+/** Page coordinates of a logical canvas point. */
+export async function canvasPoint(page, x, y) {
+  const rect = await page.locator('canvas').boundingBox();
+  if (!rect) throw new Error('no canvas on the page');
+  const scale = rect.width / CANVAS_WIDTH;
+  return { x: rect.x + x * scale, y: rect.y + y * scale };
+}
+
+/** Advances the paused page clock by n game steps. */
+export async function runSteps(page, n) {
+  await page.clock.runFor(Math.round(n * STEP_MS));
+}
+
+export async function clickCanvas(page, x, y) {
+  const p = await canvasPoint(page, x, y);
+  await page.mouse.click(p.x, p.y);
+}
+
+/** A mouse drag over the canvas, one game step between moves so that the game sees each. */
+export async function dragCanvas(page, from, to, { steps = 10 } = {}) {
+  const a = await canvasPoint(page, from.x, from.y);
+  const b = await canvasPoint(page, to.x, to.y);
+  await page.mouse.move(a.x, a.y);
+  await page.mouse.down();
+  await runSteps(page, 1);
+  for (let i = 1; i <= steps; i++) {
+    await page.mouse.move(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
+    await runSteps(page, 1);
+  }
+  await page.mouse.up();
+  await runSteps(page, 1);
+}
+
+/** Advances the clock until the game's scene `key` is running (throws after maxSteps). */
+export async function waitForScene(page, key, { maxSteps = 600 } = {}) {
+  for (let i = 0; i < maxSteps; i += 10) {
+    const running = await page.evaluate(
+      (k) => Boolean(window.game?.scene?.isActive(k)),
+      key,
+    );
+    if (running) return;
+    await runSteps(page, 10);
+  }
+  throw new Error(`scene ${key} did not start within ${maxSteps} steps`);
+}
