@@ -1,0 +1,67 @@
+#include "content_scheme.hpp"
+
+#include <libsoup/soup.h>
+
+#include <memory>
+#include <string>
+
+#include "content_resolver.hpp"
+#include "gobject_ptr.hpp"
+
+namespace fernway::gtk {
+namespace {
+
+void finish_not_found(WebKitURISchemeRequest* request) {
+  GErrorPtr error{g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "no such content")};
+  webkit_uri_scheme_request_finish_error(request, error.get());
+}
+
+// Answers on the main thread; decoding the largest entry takes a few milliseconds.
+void answer(WebKitURISchemeRequest* request, gpointer data) {
+  const auto* store = static_cast<const AssetStore*>(data);
+  Answer answer = answer_request(*store, webkit_uri_scheme_request_get_uri(request),
+                                 kContentOrigin);
+  if (answer.status != 200) {
+    finish_not_found(request);
+    return;
+  }
+
+  // The body moves into the stream; its buffer is freed once WebKit has read it.
+  auto body = std::make_unique<Bytes>(std::move(answer.body));
+  const gsize size = body->size();
+  GBytesPtr bytes{g_bytes_new_with_free_func(
+      body->data(), size, [](gpointer p) { std::unique_ptr<Bytes>(static_cast<Bytes*>(p)); },
+      body.get())};
+  body.release();
+  GObjectPtr<GInputStream> stream{g_memory_input_stream_new_from_bytes(bytes.get())};
+  GObjectPtr<WebKitURISchemeResponse> response{
+      webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size))};
+
+  webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  for (const auto& [name, value] : answer.headers) {
+    if (name == "Content-Type") {
+      webkit_uri_scheme_response_set_content_type(response.get(), value.c_str());
+    }
+    // Content-Type goes into the headers too, or page scripts cannot read it.
+    soup_message_headers_append(headers, name.c_str(), value.c_str());
+  }
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
+  webkit_uri_scheme_request_finish_with_response(request, response.get());
+}
+
+}  // namespace
+
+bool is_content_origin(std::string_view uri) {
+  if (!uri.starts_with(kContentOrigin)) return false;
+  std::string_view rest = uri.substr(kContentOrigin.size());
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
+void register_content_scheme(WebKitWebContext* context, const AssetStore& store) {
+  // Not registered as "local": that would break same-origin XHR and fetch.
+  webkit_web_context_register_uri_scheme(context, std::string(kContentScheme).c_str(), answer,
+                                         const_cast<AssetStore*>(&store), nullptr);
+}
+
+}  // namespace fernway::gtk

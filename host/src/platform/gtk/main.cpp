@@ -1,0 +1,125 @@
+// fernway on Linux: GTK 3 and WebKitGTK. Start-up builds the context on its own thread, then
+// opens window `main` on the content origin; the process ends with the window.
+//
+// The one command-line switch, --automation, lets WebKitWebDriver drive the program.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "content_scheme.hpp"
+#include "context.hpp"
+#include "embedded_files.hpp"
+#include "gobject_ptr.hpp"
+#include "request_router.hpp"
+#include "shell_window.hpp"
+
+namespace fernway::gtk {
+namespace {
+
+constexpr int kFailureStatus = 101;
+
+[[noreturn]] void fail(std::string_view message) {
+  std::cerr << "fernway: " << message << std::endl;
+  std::exit(kFailureStatus);
+}
+
+struct Shell {
+  const AppContext& context;
+  GtkApplication* app;
+  bool automation;
+  RequestRouter router{context.identity, context.permissions, std::string(kContentOrigin)};
+  GObjectPtr<WebKitWebContext> web_context{};
+  std::unique_ptr<ShellWindow> window{};
+};
+
+void open_window(Shell& shell, GObjectPtr<WebKitWebView> view) {
+  shell.window =
+      std::make_unique<ShellWindow>(shell.app, shell.context, std::move(view), shell.router);
+}
+
+WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (shell->window) return nullptr;  // the program has one window
+  open_window(*shell, create_web_view(shell->web_context.get(), true));
+  g_application_release(G_APPLICATION(shell->app));  // the window keeps the program alive now
+  // WebDriver's view opens no start page of its own; the session navigates.
+  return shell->window->view();
+}
+
+void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  WebKitApplicationInfo* info = webkit_application_info_new();
+  webkit_application_info_set_name(info, std::string(shell->context.identity.identifier).c_str());
+  webkit_application_info_set_version(info, PROJECT_VERSION_MAJOR, PROJECT_VERSION_MINOR,
+                                      PROJECT_VERSION_PATCH);
+  webkit_automation_session_set_application_info(session, info);
+  webkit_application_info_unref(info);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), shell);
+}
+
+void on_activate(GtkApplication*, gpointer data) {
+  auto* shell = static_cast<Shell*>(data);
+  if (shell->web_context) return;  // activated once: there is one window
+  shell->web_context.reset(webkit_web_context_new());
+  register_content_scheme(shell->web_context.get(), *shell->context.assets);
+
+  if (shell->automation) {
+    webkit_web_context_set_automation_allowed(shell->web_context.get(), TRUE);
+    g_signal_connect(shell->web_context.get(), "automation-started",
+                     G_CALLBACK(on_automation_started), shell);
+    g_application_hold(G_APPLICATION(shell->app));  // until WebDriver asks for the view
+    return;
+  }
+  open_window(*shell, create_web_view(shell->web_context.get(), false));
+  shell->window->load(std::string(kContentOrigin) + "/" +
+                      std::string(shell->context.window.start_page));
+}
+
+int run(const AppContext& context, GtkApplication* app, bool automation) {
+  Shell shell{context, app, automation};
+  g_signal_connect(app, "activate", G_CALLBACK(on_activate), &shell);
+  // Only our own name goes to GApplication: there is no command line to parse.
+  char* args[] = {g_get_prgname() != nullptr ? const_cast<char*>(g_get_prgname()) : nullptr,
+                  nullptr};
+  int status = g_application_run(G_APPLICATION(app), 1, args);
+  shell.window.reset();
+  return status;
+}
+
+}  // namespace
+}  // namespace fernway::gtk
+
+int main(int argc, char** argv) {
+  using namespace fernway;
+  bool automation = false;
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--automation") automation = true;
+  }
+  // The web view keeps its cache and storage in a folder named after the program.
+  g_set_prgname("fernway");
+  g_set_application_name(std::string(kIdentity.name).c_str());
+
+  // 1. The application. Not single-instance: a second start opens a second window.
+  gtk::GObjectPtr<GtkApplication> app{gtk_application_new(
+      std::string(kIdentity.identifier).c_str(), G_APPLICATION_NON_UNIQUE)};
+
+  // 2. The context, built on its own thread while this one waits.
+  std::optional<AppContext> context;
+  ThreadOutcome outcome = run_on_thread("create-context", kStartupStackBytes, [&] {
+    context = build_context(embedded_assets(), embedded::kWindowIcon);
+  });
+  if (outcome == ThreadOutcome::not_started) gtk::fail("unable to create thread with 8MiB stack");
+  if (outcome == ThreadOutcome::failed) gtk::fail("the generated context failed during creation");
+
+  // 3. and 4. The window and its event loop, until the window closes.
+  if (!gtk_init_check(nullptr, nullptr)) {
+    gtk::fail("running the application failed: cannot open the display");
+  }
+  return gtk::run(*context, app.get(), automation);
+}

@@ -1,0 +1,170 @@
+#include "shell_window.hpp"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
+#include "content_scheme.hpp"
+#include "embedded_files.hpp"
+
+namespace fernway::gtk {
+namespace {
+
+constexpr const char* kBridgeChannel = "shell";
+
+std::string content_uri_pattern() { return std::string(kContentOrigin) + "/*"; }
+
+void install_page_bridge(WebKitUserContentManager* manager) {
+  const std::string pattern = content_uri_pattern();
+  const char* allow[] = {pattern.c_str(), nullptr};
+  const std::string source(reinterpret_cast<const char*>(embedded::kPageBridge.data()),
+                           embedded::kPageBridge.size());
+  // Top frame only, content origin only, before any page script runs.
+  WebKitUserScript* script = webkit_user_script_new(
+      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  webkit_user_content_manager_add_script(manager, script);
+  webkit_user_script_unref(script);
+  webkit_user_content_manager_register_script_message_handler_with_reply(manager, kBridgeChannel,
+                                                                         nullptr);
+}
+
+GdkPixbuf* icon_pixbuf(std::span<const std::uint8_t> rgba) {
+  // GdkPixbuf copies nothing: the bytes are static for the life of the program.
+  return gdk_pixbuf_new_from_data(rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, kWindowIconSize,
+                                  kWindowIconSize, kWindowIconSize * 4, nullptr, nullptr);
+}
+
+}  // namespace
+
+GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation) {
+  GObjectPtr<WebKitUserContentManager> manager{webkit_user_content_manager_new()};
+  install_page_bridge(manager.get());
+  GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
+  webkit_settings_set_enable_javascript(settings.get(), TRUE);
+  webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
+  auto* view = WEBKIT_WEB_VIEW(g_object_new(
+      WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", manager.get(),
+      "settings", settings.get(), "is-controlled-by-automation", automation, nullptr));
+  // Views start floating; our handle owns the one reference.
+  return GObjectPtr<WebKitWebView>{WEBKIT_WEB_VIEW(g_object_ref_sink(view))};
+}
+
+ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context,
+                         GObjectPtr<WebKitWebView> view, const RequestRouter& router)
+    : label_(context.window.label), router_(router), view_(std::move(view)) {
+  GtkWidget* window = gtk_application_window_new(app);
+  window_.reset(GTK_WIDGET(g_object_ref(window)));
+  GtkWindow* w = GTK_WINDOW(window);
+  const WindowConfig& config = context.window;
+  gtk_window_set_title(w, std::string(config.title).c_str());
+  gtk_window_set_default_size(w, config.width, config.height);
+  gtk_window_set_decorated(w, config.decorated);
+  gtk_window_set_resizable(w, config.resizable);
+  GObjectPtr<GdkPixbuf> icon{icon_pixbuf(context.window_icon)};
+  gtk_window_set_icon(w, icon.get());
+  if (config.maximized) gtk_window_maximize(w);
+
+  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view_.get()));
+  g_signal_connect(view_.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view_.get(), "close", G_CALLBACK(on_view_close), this);
+  g_signal_connect(webkit_web_view_get_user_content_manager(view_.get()),
+                   "script-message-with-reply-received::shell", G_CALLBACK(on_script_message),
+                   this);
+  g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), this);
+
+  gtk_widget_show_all(window);
+  gtk_window_present(w);
+}
+
+ShellWindow::~ShellWindow() {
+  g_signal_handlers_disconnect_by_data(view_.get(), this);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_.get()),
+                                       this);
+  g_signal_handlers_disconnect_by_data(window_.get(), this);
+  if (open_) gtk_widget_destroy(window_.get());
+}
+
+void ShellWindow::load(const std::string& uri) { webkit_web_view_load_uri(view_.get(), uri.c_str()); }
+
+std::string ShellWindow::title() const {
+  const char* title = gtk_window_get_title(GTK_WINDOW(window_.get()));
+  return title != nullptr ? title : "";
+}
+
+WindowSize ShellWindow::inner_size() const {
+  // The view fills the client area, so its allocation is the window's inner size.
+  GtkWidget* view = GTK_WIDGET(view_.get());
+  return {gtk_widget_get_allocated_width(view), gtk_widget_get_allocated_height(view)};
+}
+
+double ShellWindow::scale_factor() const { return gtk_widget_get_scale_factor(window_.get()); }
+
+bool ShellWindow::is_maximized() const {
+  return gtk_window_is_maximized(GTK_WINDOW(window_.get()));
+}
+
+void ShellWindow::close() {
+  if (!open_) return;
+  // After the reply has gone back to the page, as if the close button were pressed.
+  g_idle_add_full(
+      G_PRIORITY_DEFAULT_IDLE,
+      [](gpointer window) -> gboolean {
+        gtk_window_close(GTK_WINDOW(window));
+        return G_SOURCE_REMOVE;
+      },
+      g_object_ref(window_.get()), g_object_unref);
+}
+
+gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                       WebKitPolicyDecisionType type, gpointer) {
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+      // Only the content origin is ever shown: a dropped file (file://) or an outside link
+      // leaves the page where it is.
+      auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
+      WebKitNavigationAction* action =
+          webkit_navigation_policy_decision_get_navigation_action(navigation);
+      const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+      if (uri != nullptr && is_content_origin(uri)) {
+        webkit_policy_decision_use(decision);
+      } else {
+        webkit_policy_decision_ignore(decision);
+      }
+      return TRUE;
+    }
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      webkit_policy_decision_ignore(decision);  // one window only
+      return TRUE;
+    default:
+      return FALSE;
+  }
+}
+
+gboolean ShellWindow::on_script_message(WebKitUserContentManager*, JSCValue* value,
+                                        WebKitScriptMessageReply* reply, gpointer data) {
+  auto* self = static_cast<ShellWindow*>(data);
+  if (!jsc_value_is_string(value)) {
+    webkit_script_message_reply_return_error_message(reply, "malformed message");
+    return TRUE;
+  }
+  GCharPtr text{jsc_value_to_string(value)};
+  const char* caller = webkit_web_view_get_uri(self->view_.get());
+  RouterReply answer = self->router_.handle(text.get(), caller != nullptr ? caller : "", *self);
+  if (answer.ok) {
+    GObjectPtr<JSCValue> result{
+        jsc_value_new_string(jsc_value_get_context(value), answer.payload.c_str())};
+    webkit_script_message_reply_return_value(reply, result.get());
+  } else {
+    webkit_script_message_reply_return_error_message(reply, answer.payload.c_str());
+  }
+  return TRUE;
+}
+
+void ShellWindow::on_view_close(WebKitWebView*, gpointer data) {
+  static_cast<ShellWindow*>(data)->close();
+}
+
+void ShellWindow::on_destroy(GtkWidget*, gpointer data) {
+  static_cast<ShellWindow*>(data)->open_ = false;
+}
+
+}  // namespace fernway::gtk
