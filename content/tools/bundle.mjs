@@ -56,6 +56,30 @@ function withoutUnusedPhaserParts() {
           : undefined,
       );
       build.onLoad({ filter: /.*/, namespace: 'empty' }, () => ({ contents: 'module.exports = {};' }));
+      // The renderer tests `typeof WEBGL_DEBUG`, which a define cannot reach and which is
+      // always truthy; left alone it starts the (emptied) debugger and WebGL fails to boot.
+      build.onLoad({ filter: /[\\/]renderer[\\/]webgl[\\/]WebGLRenderer\.js$/ }, async (args) => ({
+        contents: (await readFile(args.path, 'utf8')).replace('if (typeof WEBGL_DEBUG)', 'if (false)'),
+        loader: 'js',
+      }));
+    },
+  };
+}
+
+// Phaser's sources test its build flags as `if (typeof WEBGL_DEBUG)`, which its own webpack
+// build replaces whole. esbuild cannot define a `typeof` expression, and with the plain flag
+// defined `typeof false` is "boolean", a true test: the WebGL renderer then asks for its
+// debugger and fails. So the `typeof` tests are rewritten to the flags' values in the sources.
+function phaserBuildFlags() {
+  const names = Object.keys(PHASER_DEFINES).join('|');
+  const test = new RegExp(`typeof (${names})\\b`, 'g');
+  return {
+    name: 'phaser-build-flags',
+    setup(build) {
+      build.onLoad({ filter: /[\\/]phaser[\\/]src[\\/].*\.js$/ }, async (args) => {
+        const source = await readFile(args.path, 'utf8');
+        return { contents: source.replace(test, (_m, name) => PHASER_DEFINES[name]), loader: 'js' };
+      });
     },
   };
 }
@@ -127,7 +151,7 @@ export async function bundleScripts({ contentDir, outDir, minify = true }) {
     define: { ...PHASER_DEFINES, global: 'window' },
     legalComments: 'none',
     metafile: true,
-    plugins: [withoutUnusedPhaserParts()],
+    plugins: [withoutUnusedPhaserParts(), phaserBuildFlags()],
     logLevel: 'warning',
   });
   await writeFile(
