@@ -56,12 +56,6 @@ function withoutUnusedPhaserParts() {
           : undefined,
       );
       build.onLoad({ filter: /.*/, namespace: 'empty' }, () => ({ contents: 'module.exports = {};' }));
-      // The renderer tests `typeof WEBGL_DEBUG`, which a define cannot reach and which is
-      // always truthy; left alone it starts the (emptied) debugger and WebGL fails to boot.
-      build.onLoad({ filter: /[\\/]renderer[\\/]webgl[\\/]WebGLRenderer\.js$/ }, async (args) => ({
-        contents: (await readFile(args.path, 'utf8')).replace('if (typeof WEBGL_DEBUG)', 'if (false)'),
-        loader: 'js',
-      }));
     },
   };
 }
