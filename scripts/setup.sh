@@ -11,7 +11,7 @@ APT_PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-noto-cjk
-  xvfb xauth xdotool openbox webkit2gtk-driver chromium
+  xvfb xauth xdotool wmctrl x11-utils dbus openbox webkit2gtk-driver chromium
 )
 
 missing=()

@@ -1,0 +1,56 @@
+// An X display for the program under test: Xvfb, with openbox as the window manager (maximizing
+// and restoring need one), inside a D-Bus session so that single-instance apps would show.
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+export async function startDisplay() {
+  // -displayfd picks a free display number and tells it on the given descriptor.
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1440x24', '-nolisten', 'tcp'], {
+    stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+  });
+  let text = '';
+  for await (const chunk of xvfb.stdio[3]) {
+    text += chunk;
+    if (text.includes('\n')) break;
+  }
+  const display = `:${text.trim()}`;
+  const env = { ...process.env, DISPLAY: display };
+  delete env.WAYLAND_DISPLAY;
+  const wm = spawn('openbox', ['--sm-disable'], { env, stdio: 'ignore' });
+  // openbox owns the WM selection once it answers for the root window's supporting check.
+  for (let i = 0; i < 100; i++) {
+    const probe = spawn('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env, stdio: 'pipe' });
+    let out = '';
+    probe.stdout.on('data', (d) => (out += d));
+    await once(probe, 'exit');
+    if (out.includes('window id')) break;
+    await sleep(50);
+  }
+  return {
+    env,
+    display,
+    async stop() {
+      for (const child of [wm, xvfb]) {
+        if (child.exitCode === null) {
+          child.kill('SIGTERM');
+          await once(child, 'exit');
+        }
+      }
+    },
+  };
+}
+
+// Runs a command to completion; resolves with its exit code and output.
+export async function run(command, args, env) {
+  const child = spawn(command, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
+  let stdout = '';
+  let stderr = '';
+  child.stdout.on('data', (d) => (stdout += d));
+  child.stderr.on('data', (d) => (stderr += d));
+  const [code] = await once(child, 'exit');
+  return { code, stdout, stderr };
+}
+
+export { sleep };

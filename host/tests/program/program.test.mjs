@@ -1,0 +1,203 @@
+// The real program under Xvfb and openbox, driven through WebKitWebDriver.
+//   FERNWAY_PROGRAM=build/host/fernway dbus-run-session -- node --test host/tests/program/
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import { once } from 'node:events';
+import { mkdtemp, readFile, rm, writeFile, mkdir } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { run, sleep, startDisplay } from './display.mjs';
+import { Session, startDriver } from './webdriver.mjs';
+
+const PROGRAM = process.env.FERNWAY_PROGRAM;
+const ARTIFACTS = process.env.FERNWAY_ARTIFACTS ?? os.tmpdir();
+const WRAPPER = path.join(path.dirname(fileURLToPath(import.meta.url)), 'run-program.sh');
+const TITLE = '雲杉漫遊記';
+const HOME = 'fernway://localhost/index.html';
+const LONG = { timeout: 180_000 };
+
+assert.ok(PROGRAM, 'FERNWAY_PROGRAM must name the built program');
+
+let display;
+let driver;
+let scratch;
+
+before(async () => {
+  scratch = await mkdtemp(path.join(os.tmpdir(), 'fernway-program-'));
+  display = await startDisplay();
+  driver = await startDriver(display.env);
+});
+
+after(async () => {
+  await driver?.stop();
+  await display?.stop();
+  await rm(scratch, { recursive: true, force: true });
+});
+
+async function waitFor(check, what, ms = 60_000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
+// Runs `body` with the program started through WebDriver on the home page; the driver takes
+// one session at a time, so it always ends. `session.exitStatus()` waits for the program's end.
+async function withProgram(name, body) {
+  const exitFile = path.join(scratch, `${name}.exit`);
+  const session = await Session.start(driver, WRAPPER, [PROGRAM, exitFile, '--automation']);
+  session.exitStatus = () =>
+    waitFor(() => readFile(exitFile, 'utf8').then((t) => t.trim(), () => ''), 'the program to end');
+  try {
+    await session.navigate(HOME);
+    await body(session);
+  } finally {
+    await session.end();
+  }
+}
+
+async function windowIds() {
+  const { stdout } = await run('wmctrl', ['-l'], display.env);
+  return stdout
+    .split('\n')
+    .filter((line) => line.trimEnd().endsWith(` ${TITLE}`))
+    .map((line) => line.split(/\s+/)[0]);
+}
+
+test('shows the home page in window main titled 雲杉漫遊記 and ends with status 0 when the page closes it', LONG, async () => {
+  await withProgram('close', async (session) => {
+    assert.equal(await session.url(), HOME);
+    assert.equal(await session.execute('return location.origin + "|" + document.readyState'), 'fernway://localhost|complete');
+    assert.deepEqual(await session.invoke('window.title'), { ok: true, value: TITLE });
+    assert.deepEqual(await session.invoke('app.info'), {
+      ok: true,
+      value: { name: TITLE, version: '1.0.1', identifier: 'com.quillo.fernway' },
+    });
+    assert.equal((await windowIds()).length, 1, 'one window with the product name as its title');
+
+    const png = Buffer.from(await session.screenshot(), 'base64');
+    assert.equal(png.subarray(1, 4).toString(), 'PNG');
+    await mkdir(ARTIFACTS, { recursive: true });
+    await writeFile(path.join(ARTIFACTS, 'home.png'), png);
+
+    assert.deepEqual(await session.invoke('window.close', { label: 'main' }), { ok: true, value: null });
+    assert.equal(await session.exitStatus(), '0');
+    await waitFor(async () => (await windowIds()).length === 0, 'the window to go');
+  });
+});
+
+test('starts maximized and restores to a 1920 x 940 client area', LONG, async () => {
+  await withProgram('restore', async (session) => {
+    assert.deepEqual(await session.invoke('window.isMaximized'), { ok: true, value: true });
+    const [id] = await windowIds();
+    await run('wmctrl', ['-i', '-r', id, '-b', 'remove,maximized_vert,maximized_horz'], display.env);
+    await waitFor(
+      async () => (await session.invoke('window.isMaximized')).value === false,
+      'the window to be restored',
+    );
+    // The client area settles a moment after the state changes.
+    await waitFor(async () => {
+      const { value } = await session.invoke('window.innerSize');
+      return value.width === 1920 && value.height === 940;
+    }, 'a 1920 x 940 client area', 10_000).catch(() => {});
+    assert.deepEqual(await session.invoke('window.innerSize'), {
+      ok: true,
+      value: { width: 1920, height: 940 },
+    });
+  });
+});
+
+test('refuses any other window change and keeps the window as it is', LONG, async () => {
+  await withProgram('refuse', async (session) => {
+    const before = await session.invoke('window.innerSize');
+    for (const [command, args] of [
+      ['window.setSize', { width: 300, height: 200 }],
+      ['window.hide', {}],
+      ['window.minimize', {}],
+      ['window.setPosition', { x: 10, y: 10 }],
+      ['window.unmaximize', {}],
+      ['window.close', { label: 'other' }],
+      ['shell.exec', { program: 'true' }],
+    ]) {
+      const reply = await session.invoke(command, args);
+      assert.equal(reply.ok, false, `${command} must be refused`);
+    }
+    // Malformed messages straight to the channel are refused as well.
+    const raw = await session.executeAsync(
+      `const done = arguments[0];
+       window.webkit.messageHandlers.shell.postMessage({ command: 'window.close' })
+         .then(() => done('answered'), (e) => done('refused'));`,
+    );
+    assert.equal(raw, 'refused');
+    await sleep(500);
+    assert.deepEqual(await session.invoke('window.innerSize'), before);
+    assert.deepEqual(await session.invoke('window.isMaximized'), { ok: true, value: true });
+    assert.equal((await windowIds()).length, 1);
+    assert.equal(await session.url(), HOME);
+  });
+});
+
+test('a dropped file or a link to another origin leaves the page in place', LONG, async () => {
+  await withProgram('stay', async (session) => {
+    const dropped = path.join(scratch, 'dropped.html');
+    await writeFile(dropped, '<!doctype html><title>dropped</title>');
+    await session.execute('window.stillHere = true');
+    // A file dropped on the web view arrives as a navigation to its file:// address.
+    await session.execute('location.href = arguments[0]', [`file://${dropped}`]);
+    await session.execute(
+      `const a = document.createElement('a');
+       a.href = 'http://example.invalid/'; a.id = 'outside'; a.textContent = 'outside';
+       document.body.prepend(a);`,
+    );
+    await session.click(await session.find('#outside'));
+    await session.execute(`window.open('https://example.invalid/', '_blank')`);
+    await sleep(1000);
+    assert.equal(await session.url(), HOME);
+    assert.equal(await session.execute('return window.stillHere === true && document.title !== "dropped"'), true);
+    assert.equal((await windowIds()).length, 1);
+  });
+});
+
+test("pressing the home page's leave button ends the program with exit status 0", LONG, async () => {
+  await withProgram('leave', async (session) => {
+    const button = await session.find('.page > .btn.btn--primary');
+    assert.equal(await session.text(button), '離開遊戲');
+    await session.click(button);
+    assert.equal(await session.exitStatus(), '0');
+  });
+});
+
+test('a second start opens a second window; closing each ends it with status 0', LONG, async () => {
+  const start = () => {
+    const child = spawn(PROGRAM, [], { env: display.env, stdio: 'ignore' });
+    child.exited = once(child, 'exit');
+    return child;
+  };
+  const first = start();
+  await waitFor(async () => (await windowIds()).length === 1, 'the first window');
+  const second = start();
+  const ids = await waitFor(async () => {
+    const list = await windowIds();
+    return list.length === 2 && list;
+  }, 'a second window');
+  assert.equal(first.exitCode, null);
+  assert.equal(second.exitCode, null);
+  // As the close button does: the window manager asks the window to close.
+  for (const id of ids) await run('wmctrl', ['-i', '-c', id], display.env);
+  const codes = await Promise.all([first.exited, second.exited]);
+  assert.deepEqual(codes.map(([code]) => code), [0, 0]);
+});
+
+test('without a display the program stops with status 101 and says why', LONG, async () => {
+  const env = { ...process.env };
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  const { code, stderr } = await run(PROGRAM, [], env);
+  assert.equal(code, 101);
+  assert.match(stderr, /running the application failed/);
+});
