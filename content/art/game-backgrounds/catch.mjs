@@ -68,9 +68,9 @@ export function catchBackground() {
   const far = uid('far');
   const lawn = uid('lawn');
   const parts = [];
-  parts.push(`<defs>${verticalGradient(sky, 0, 820, [[0, '#8fd0e6'], [0.55, '#bfe6f0'], [1, '#eef8f0']])}
-${verticalGradient(far, 700, 860, [[0, '#bfe3c9'], [1, '#a3d4b3']])}
-${verticalGradient(lawn, 930, H, [[0, FOLIAGE.light], [1, '#5aa85f']])}</defs>`);
+  parts.push(`<defs>${verticalGradient(sky, 0, 740, [[0, '#8fd0e6'], [0.55, '#bfe6f0'], [1, '#eef8f0']])}
+${verticalGradient(far, 620, 780, [[0, '#bfe3c9'], [1, '#a3d4b3']])}
+${verticalGradient(lawn, 920, H, [[0, FOLIAGE.light], [1, '#5aa85f']])}</defs>`);
   parts.push(`<rect width="${W}" height="${H}" fill="url(#${sky})"/>`);
   parts.push(glow(330, 120, 560, '#fffbe0', 0.7));
   parts.push(lightShafts(330, 60, [[30, 6], [42, 4], [55, 7], [68, 3]], { opacity: 0.22, length: 1500 }));
@@ -80,19 +80,19 @@ ${verticalGradient(lawn, 930, H, [[0, FOLIAGE.light], [1, '#5aa85f']])}</defs>`)
   parts.push(cloud(960, 120, 170, { shade: '#e9f5f8' }));
   parts.push(`<g opacity="0.8">${cloud(700, 420, 150, { shade: '#e9f5f8' })}${cloud(1260, 520, 130, { shade: '#e9f5f8' })}</g>`);
   // Far hills with pale spruces.
-  parts.push(`<path d="${ridge(780, H, 8, 70, rand)}" fill="url(#${far})"/>`);
+  parts.push(`<path d="${ridge(700, H, 8, 70, rand)}" fill="url(#${far})"/>`);
   for (const [x, s] of [[620, 0.8], [700, 0.6], [1230, 0.7], [1330, 0.9], [1420, 0.65]]) {
-    parts.push(`<g opacity="0.7">${spruce({ cx: x, top: 760 - 150 * s, bottom: 790, width: 100 * s, tiers: 4, detail: 'small', sw: 0, colours: { bright: '#a6d8b8', mid: '#8fcaa4', deep: '#7dba95', light: '#cdeed8' } })}</g>`);
+    parts.push(`<g opacity="0.7">${spruce({ cx: x, top: 680 - 150 * s, bottom: 710, width: 100 * s, tiers: 4, detail: 'small', sw: 0, colours: { bright: '#a6d8b8', mid: '#8fcaa4', deep: '#7dba95', light: '#cdeed8' } })}</g>`);
   }
   // Terraces stepping down towards the front lawn.
-  parts.push(terrace(830, 858, 900, 24, rand, { grass: '#9ed88a', flowers: 40 }));
-  parts.push(terrace(920, 956, 1010, 18, rand, { grass: FOLIAGE.light, flowers: 50 }));
-  parts.push(`<path d="M-10 1010Q${W / 2} 992 ${W + 10} 1010V${H + 10}H-10Z" fill="url(#${lawn})" stroke="${OUTLINE.warm}" stroke-width="5"/>`);
+  parts.push(terrace(740, 768, 810, 24, rand, { grass: '#9ed88a', flowers: 40 }));
+  parts.push(terrace(830, 866, 920, 18, rand, { grass: FOLIAGE.light, flowers: 50 }));
+  parts.push(`<path d="M-10 920Q${W / 2} 902 ${W + 10} 920V${H + 10}H-10Z" fill="url(#${lawn})" stroke="${OUTLINE.warm}" stroke-width="5"/>`);
   // Grass tufts on the lawn, thinner in the middle.
   let tufts = '';
   for (let i = 0; i < 90; i++) {
     const x = rand() * W;
-    const y = 1040 + rand() * 230;
+    const y = 950 + rand() * 320;
     if (Math.abs(x - W / 2) < 300 && rand() < 0.7) continue;
     tufts += `M${fmt(x - 8)} ${fmt(y)}q4 -14 8 -18q1 10 3 18q4 -10 9 -12q-2 8 -2 12`;
   }
