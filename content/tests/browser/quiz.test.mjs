@@ -1,0 +1,228 @@
+// The question scene on the Catch page: scoring, the right option's text after a wrong choice,
+// the scroll bar and scrolling, the click guards and the single "確定".
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  canvasPoint,
+  clickCanvas,
+  dragCanvas,
+  expectNoErrors,
+  launchBrowser,
+  openPage,
+  runSteps,
+  startContentServer,
+  waitForScene,
+} from './harness.mjs';
+
+const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
+const CONFIRM = { x: 360, y: 1100 };
+/** The Catch rules board's button, on both steps. */
+const MENU_BUTTON = { x: 360, y: 1114 };
+const COUNTDOWN_STEPS = 30 * 60;
+
+const SHORT = {
+  type: 'fixture',
+  id: 1,
+  answer: 2,
+  text: '哪一個是第二個選項？',
+  options: ['A.甲', 'B.乙', 'C.丙', 'D.丁'],
+};
+// Far taller than the question view, so that it scrolls.
+const LONG = {
+  type: 'fixture',
+  id: 2,
+  answer: 4,
+  text: '這是一道很長很長的題目，'.repeat(5),
+  options: ['A.', 'B.', 'C.', 'D.最後一個選項才是對的'].map((o) => o + '很長的選項文字'.repeat(6)),
+};
+
+let server;
+let browser;
+
+before(async () => {
+  server = await startContentServer();
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+async function openCatch() {
+  const opened = await openPage(browser, `${server.origin}/catch.html`, { clockAt: CLOCK_AT });
+  await waitForScene(opened.page, 'Menu');
+  return opened;
+}
+
+/** Opens "Quiz" straight from the rules screen with `question` as the only record dealt. */
+async function openQuizWith(page, question) {
+  await page.evaluate((q) => {
+    window.game.registry.set('quizManager', { getNext: () => q });
+    window.game.scene.getScene('Menu').scene.start('Quiz');
+  }, question);
+  await waitForScene(page, 'Quiz');
+  await runSteps(page, 2);
+}
+
+/** What the player sees of the open view: rows, texts, scroll state. */
+function readQuiz(page) {
+  return page.evaluate(() => {
+    const scene = window.game.scene.getScene('Quiz');
+    const list = scene.children.list;
+    const panel = list.find((o) => o.type === 'rexScrollablePanel' && o.active);
+    const slider = panel?.getElement('slider');
+    const block = panel?.getElement('scrollableBlock')?.getBounds();
+    return {
+      point: window.game.registry.get('data').get('point'),
+      rows: list
+        .filter((o) => o.type === 'Zone' && o.input?.enabled)
+        .map((z) => ({ x: z.x, y: z.y }))
+        .sort((a, b) => a.y - b.y),
+      texts: list.filter((o) => o.type === 'rexBBCodeText').map((t) => ({ text: t.text, y: t.y })),
+      sliderVisible: Boolean(slider?.visible),
+      childOY: panel?.childOY,
+      bottomChildOY: panel?.bottomChildOY,
+      view: block && { top: block.top, bottom: block.bottom },
+      cursor: window.game.canvas.style.cursor,
+    };
+  });
+}
+
+test('the Hud opens the question at the countdown end; a right answer adds 50 at once', async () => {
+  const { page, context, errors } = await openCatch();
+  await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
+  await runSteps(page, 12);
+  await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
+  await waitForScene(page, 'Main');
+  // Note the record the real dealer hands out.
+  await page.evaluate(() => {
+    const dealer = window.game.registry.get('quizManager');
+    const deal = dealer.getNext.bind(dealer);
+    dealer.getNext = () => (window.dealt = deal());
+  });
+  await runSteps(page, COUNTDOWN_STEPS);
+  await waitForScene(page, 'Quiz', { maxSteps: 60 });
+  await runSteps(page, 2);
+
+  const dealt = await page.evaluate(() => window.dealt);
+  assert.equal(dealt.options.length, 4);
+  const before = await readQuiz(page);
+  assert.equal(before.rows.length, 4);
+  const paused = await page.evaluate(() => ['Hud', 'Main'].map((k) => window.game.scene.isPaused(k)));
+  assert.deepEqual(paused, [true, true]);
+
+  const right = before.rows[dealt.answer - 1];
+  await clickCanvas(page, right.x, right.y);
+  const after = await readQuiz(page);
+  assert.equal(after.point, before.point + 50, 'points are added on release, before any step');
+  assert.ok(after.texts.some((t) => t.text.includes('答題正確!積分 +50')));
+  assert.ok(!after.texts.some((t) => t.text.includes('正解是：')));
+  assert.equal(after.rows.length, 0, 'the answer view has no clickable rows');
+
+  // The new button takes input from the next step on.
+  await runSteps(page, 2);
+  await clickCanvas(page, CONFIRM.x, CONFIRM.y);
+  await waitForScene(page, 'Result', { maxSteps: 60 });
+  const state = await page.evaluate(() => ({
+    quiz: window.game.scene.isActive('Quiz'),
+    outcome: window.game.scene.getScene('Result').sys.settings.data?.result,
+  }));
+  assert.deepEqual(state, { quiz: false, outcome: undefined });
+  expectNoErrors(errors);
+  await context.close();
+});
+
+test('a wrong answer names the right option; later clicks and a second 確定 do nothing', async () => {
+  const { page, context, errors } = await openCatch();
+  await openQuizWith(page, SHORT);
+  const question = await readQuiz(page);
+  assert.equal(question.rows.length, 4);
+  assert.equal(question.sliderVisible, false, 'content shorter than the panel shows no scroll bar');
+
+  // The hand cursor over a row, the default off it.
+  const onRow = await canvasPoint(page, question.rows[0].x, question.rows[0].y);
+  await page.mouse.move(onRow.x, onRow.y);
+  assert.equal((await readQuiz(page)).cursor, 'pointer');
+  const offRows = await canvasPoint(page, 360, 1250);
+  await page.mouse.move(offRows.x, offRows.y);
+  assert.notEqual((await readQuiz(page)).cursor, 'pointer');
+
+  // Choose C, then at once B (the right one), then B again well after 300 ms.
+  await clickCanvas(page, question.rows[2].x, question.rows[2].y);
+  await clickCanvas(page, question.rows[1].x, question.rows[1].y);
+  await runSteps(page, 30);
+  await clickCanvas(page, question.rows[1].x, question.rows[1].y);
+  const answer = await readQuiz(page);
+  assert.equal(answer.point, 0);
+  const feedback = answer.texts.filter((t) => /答題|正解是/.test(t.text)).sort((a, b) => a.y - b.y);
+  assert.deepEqual(
+    feedback.map((t) => t.text),
+    ['[b]答題錯誤!積分 +0[/b]', '[b]正解是：B.乙[/b]'],
+  );
+  assert.equal(answer.sliderVisible, false);
+
+  // "確定" pressed twice: "Result" is created once.
+  await page.evaluate(() => {
+    window.resultCreated = 0;
+    window.game.scene.getScene('Result').sys.events.on('create', () => (window.resultCreated += 1));
+  });
+  await clickCanvas(page, CONFIRM.x, CONFIRM.y);
+  await runSteps(page, 1);
+  await clickCanvas(page, CONFIRM.x, CONFIRM.y);
+  await waitForScene(page, 'Result', { maxSteps: 60 });
+  await runSteps(page, 30);
+  assert.equal(await page.evaluate(() => window.resultCreated), 1);
+  expectNoErrors(errors);
+  await context.close();
+});
+
+test('a long question scrolls by drag and wheel; its answer opens scrolled to the bottom', async () => {
+  const { page, context, errors } = await openCatch();
+  await openQuizWith(page, LONG);
+  const start = await readQuiz(page);
+  assert.equal(start.sliderVisible, true);
+  assert.equal(start.childOY, 0);
+  const visibleRow = start.rows.find((r) => r.y > start.view.top + 40 && r.y < start.view.bottom - 40);
+  assert.ok(visibleRow, 'some option row is in view');
+
+  // Dragging from a row scrolls the content and is no click.
+  await dragCanvas(page, visibleRow, { x: visibleRow.x, y: visibleRow.y - 200 });
+  const dragged = await readQuiz(page);
+  assert.ok(dragged.childOY <= -150, `dragged by ${dragged.childOY}`);
+  assert.equal(dragged.rows.length, 4, 'still the question view');
+
+  const wheelAt = await canvasPoint(page, 360, 700);
+  await page.mouse.move(wheelAt.x, wheelAt.y);
+  await page.mouse.wheel(0, 100);
+  await runSteps(page, 2);
+  const wheeled = await readQuiz(page);
+  assert.ok(wheeled.childOY < dragged.childOY, `wheel moved ${dragged.childOY} to ${wheeled.childOY}`);
+
+  // Scrolled to the bottom, the first row lies partly above the view: a click there, on the
+  // board around the heading, is no choice.
+  await page.evaluate(() => {
+    const panel = window.game.scene.getScene('Quiz').children.list.find((o) => o.type === 'rexScrollablePanel');
+    panel.scrollToBottom();
+  });
+  await runSteps(page, 1);
+  const bottom = await readQuiz(page);
+  const first = bottom.rows[0];
+  assert.ok(first.y < bottom.view.top, 'the first row is above the view');
+  await clickCanvas(page, first.x, first.y);
+  assert.equal((await readQuiz(page)).rows.length, 4);
+
+  // The last option, the right one, is in view.
+  const last = bottom.rows[3];
+  assert.ok(last.y < bottom.view.bottom && last.y > bottom.view.top);
+  await clickCanvas(page, last.x, last.y);
+  await runSteps(page, 1);
+  const answer = await readQuiz(page);
+  assert.equal(answer.point, 50);
+  assert.equal(answer.sliderVisible, true);
+  assert.equal(answer.childOY, answer.bottomChildOY, 'the answer view starts at its bottom');
+  const verdict = answer.texts.find((t) => t.text.includes('答題正確'));
+  assert.ok(verdict.y > answer.view.top && verdict.y < answer.view.bottom, 'the feedback is in view');
+  expectNoErrors(errors);
+  await context.close();
+});
