@@ -226,3 +226,70 @@ test('a long question scrolls by drag and wheel; its answer opens scrolled to th
   expectNoErrors(errors);
   await context.close();
 });
+
+/** Gives the Catch page's question scene another game's "確定" behaviour. */
+async function setQuizFlow(page, flow) {
+  await page.evaluate((f) => {
+    const scene = window.game.scene.getScene('Quiz');
+    scene.profile = { ...scene.profile, quiz: { ...scene.profile.quiz, ...f } };
+  }, flow);
+}
+
+test('three questions per visit: 確定 shows the next until the third, then the outcome; rows wait 300 ms', async () => {
+  const { page, context, errors } = await openCatch();
+  await setQuizFlow(page, { questionsPerVisit: 3, onConfirm: { kind: 'result', outcome: 'win' } });
+  await openQuizWith(page, SHORT);
+  const buttons = () =>
+    page.evaluate(() => window.game.scene.getScene('Quiz').children.list.filter((o) => o.type === 'Container').length);
+
+  for (let asked = 1; asked <= 3; asked++) {
+    const { rows } = await readQuiz(page);
+    assert.equal(rows.length, 4, `question ${asked} is open`);
+    await clickCanvas(page, rows[1].x, rows[1].y);
+    await runSteps(page, 2);
+    assert.equal((await readQuiz(page)).point, 50 * asked);
+    assert.equal(await buttons(), 1, 'one 確定 on screen');
+    await clickCanvas(page, CONFIRM.x, CONFIRM.y);
+    await runSteps(page, 9);
+    if (asked < 3) {
+      // The next question is up well within 300 ms of the last row click: its rows wait.
+      const next = await readQuiz(page);
+      await clickCanvas(page, next.rows[1].x, next.rows[1].y);
+      assert.equal((await readQuiz(page)).rows.length, 4, 'a click within 300 ms is ignored');
+      await runSteps(page, 12);
+    }
+    assert.equal(await page.evaluate(() => window.game.scene.isActive('Result')), asked === 3);
+  }
+  const outcome = await page.evaluate(() => window.game.scene.getScene('Result').sys.settings.data?.result);
+  assert.equal(outcome, 'win');
+  expectNoErrors(errors);
+  await context.close();
+});
+
+test('a question during play goes back to the frozen Hud and Main on 確定', async () => {
+  const { page, context, errors } = await openCatch();
+  await setQuizFlow(page, { onConfirm: { kind: 'resumePlay' } });
+  await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
+  await runSteps(page, 12);
+  await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
+  await waitForScene(page, 'Main');
+  await page.evaluate((q) => {
+    const { game } = window;
+    game.registry.set('quizManager', { getNext: () => q });
+    for (const key of ['Main', 'Hud']) game.scene.pause(key);
+    game.scene.getScene('Main').scene.launch('Quiz');
+  }, SHORT);
+  await waitForScene(page, 'Quiz');
+  await runSteps(page, 2);
+  const { rows } = await readQuiz(page);
+  await clickCanvas(page, rows[0].x, rows[0].y);
+  await runSteps(page, 2);
+  await clickCanvas(page, CONFIRM.x, CONFIRM.y);
+  await runSteps(page, 12);
+  const state = await page.evaluate(() =>
+    ['Main', 'Hud', 'Quiz', 'Result'].map((k) => window.game.scene.isActive(k)),
+  );
+  assert.deepEqual(state, [true, true, false, false]);
+  expectNoErrors(errors);
+  await context.close();
+});
