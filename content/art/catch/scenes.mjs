@@ -22,7 +22,7 @@ function arrow(x, y, len, dir, colour = GOLD.mid) {
 
 /** Speed lines above a falling object. */
 function fallLines(cx, top, spread = 26) {
-  return `<g stroke="${WHITE}" stroke-width="4" stroke-linecap="round" opacity="0.85">
+  return `<g stroke="${SKY.blue}" stroke-width="4" stroke-linecap="round" opacity="0.7">
 <path d="M${fmt(cx - spread)} ${fmt(top - 34)}v22M${fmt(cx)} ${fmt(top - 46)}v30M${fmt(cx + spread)} ${fmt(top - 34)}v22"/></g>`;
 }
 
@@ -45,15 +45,15 @@ ${body}
 
 /** intro_1, 560 x 440: slide the phone left and right to catch the falling carriers. */
 export function introSlide(w = 560, h = 440) {
-  const groundY = 340;
+  const groundY = 326;
   const body = `
 ${fallLines(120, 92)}${prop('obj_1', 120, 122, 0.78, -6)}
 ${fallLines(440, 60)}${prop('obj_3', 440, 96, 0.72, 8)}
 ${fallLines(300, 150, 22)}${prop('obj_2', 300, 178, 0.6, -4)}
-${softShadow(w / 2, 404, 70, 10, { opacity: 0.3 })}
-${prop('player_1', w / 2, 326, 0.68)}
-${arrow(w / 2 - 134, 330, 80, -1)}${arrow(w / 2 + 134, 330, 80, 1)}
-${outlinedText(w / 2, 422, '左右滑動', { size: 30, strokeWidth: 7, spacing: 3 })}`;
+${softShadow(w / 2, 390, 70, 10, { opacity: 0.3 })}
+${prop('player_1', w / 2, 312, 0.68)}
+${arrow(w / 2 - 134, 316, 80, -1)}${arrow(w / 2 + 134, 316, 80, 1)}
+${outlinedText(w / 2, 414, '左右滑動', { size: 32, strokeWidth: 8, spacing: 3 })}`;
   return skyWindow(w, h, groundY, body);
 }
 

@@ -60,9 +60,9 @@ function bough(x, y, length, dir) {
   const parts = [];
   const ex = x + dir * length;
   const ey = y + length * 0.12;
-  parts.push(`<path d="M${fmt(x)} ${fmt(y - 16)}Q${fmt(x + dir * length * 0.5)} ${fmt(y - 20)} ${fmt(ex)} ${fmt(ey - 3)}L${fmt(ex)} ${fmt(ey + 3)}Q${fmt(x + dir * length * 0.5)} ${fmt(y + 18)} ${fmt(x)} ${fmt(y + 22)}Z" fill="${WOOD.dark}" stroke="${OUTLINE.warm}" stroke-width="5" stroke-linejoin="round"/>`);
+  parts.push(`<path d="M${fmt(x)} ${fmt(y - 30)}Q${fmt(x + dir * length * 0.4)} ${fmt(y - 18)} ${fmt(ex)} ${fmt(ey - 4)}Q${fmt(ex + dir * 8)} ${fmt(ey)} ${fmt(ex)} ${fmt(ey + 4)}Q${fmt(x + dir * length * 0.4)} ${fmt(y + 22)} ${fmt(x)} ${fmt(y + 40)}Z" fill="${WOOD.dark}" stroke="${OUTLINE.warm}" stroke-width="5" stroke-linejoin="round"/>`);
   for (let k = 0; k < 4; k++) {
-    const t = 0.3 + k * 0.22;
+    const t = 0.38 + k * 0.19;
     const bx = x + dir * length * t;
     const by = y + length * 0.12 * t;
     const s = 1.25 - k * 0.2;
@@ -90,10 +90,11 @@ ${verticalGradient(floor, 1080, H, [[0, '#4f9f5a'], [1, '#2f7d4f']])}</defs>`);
   // Forest floor.
   parts.push(`<path d="M-10 1110Q480 1060 960 1090T1930 1100V${H + 10}H-10Z" fill="url(#${floor})" stroke="${OUTLINE.warm}" stroke-width="5"/>`);
   // The great spruce's trunk and its boughs.
+  // Boughs first, so that the trunk covers where they grow out of it.
+  parts.push(bough(W / 2 - 120, 240, 700, -1));
+  parts.push(bough(W / 2 + 120, 420, 740, 1));
+  parts.push(bough(W / 2 - 120, 700, 600, -1));
   parts.push(trunk(W / 2, 420));
-  parts.push(bough(W / 2 - 200, 240, 620, -1));
-  parts.push(bough(W / 2 + 200, 420, 660, 1));
-  parts.push(bough(W / 2 - 200, 700, 520, -1));
   // Ferns, mushrooms and fireflies on the floor, at the sides.
   for (const [x, y, a] of [[160, 1230, -60], [230, 1250, -100], [1700, 1240, -80], [1780, 1230, -120], [560, 1260, -70], [1360, 1270, -110]]) {
     parts.push(leaf(x, y, 150, a, { colour: FOLIAGE.bright, sw: 4 }));
