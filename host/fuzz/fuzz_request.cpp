@@ -14,13 +14,12 @@ namespace {
 using fernway::testing::FixtureStore;
 
 const FixtureStore& store() {
-  static const FixtureStore fixture(
-      FixtureStore::Files{{"/index.html", "<!doctype html>home"},
-                          {"/quiz.html", "<!doctype html>quiz"},
-                          {"/css/main.css", "body{}"},
-                          {"/a b/index.html", "<p>spaced"},
-                          {"/\xEF\xBF\xBD.txt", "replaced"}},
-      FixtureStore::Files{{"/broken.js", "\x1b\x03\x00\x00\xff"}});
+  static const FixtureStore fixture(FixtureStore::Files{{"/index.html", "<!doctype html>home"},
+                                                        {"/quiz.html", "<!doctype html>quiz"},
+                                                        {"/css/main.css", "body{}"},
+                                                        {"/a b/index.html", "<p>spaced"},
+                                                        {"/\xEF\xBF\xBD.txt", "replaced"}},
+                                    FixtureStore::Files{{"/broken.js", "\x1b\x03\x00\x00\xff"}});
   return fixture;
 }
 
@@ -39,7 +38,8 @@ class Window : public fernway::WindowControl {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
   const std::string origin = "fernway://localhost";
-  fernway::Answer answer = fernway::answer_request(store().store(), origin + std::string(input), origin);
+  fernway::Answer answer =
+      fernway::answer_request(store().store(), origin + std::string(input), origin);
   if (answer.status != 200 || answer.headers.size() != 2) __builtin_trap();
   fernway::answer_request(store().store(), input, origin);
 

@@ -20,8 +20,8 @@ using namespace std::string_view_literals;
 
 constexpr std::array kSignatures{
     // Text kinds that a document may start with.
-    Signature{"<!DOCTYPE HTML"sv, "\xFF\xFF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xFF\xDF\xDF\xDF\xDF"sv, true,
-              "text/html"sv},
+    Signature{"<!DOCTYPE HTML"sv, "\xFF\xFF\xDF\xDF\xDF\xDF\xDF\xDF\xDF\xFF\xDF\xDF\xDF\xDF"sv,
+              true, "text/html"sv},
     Signature{"<HTML"sv, "\xFF\xDF\xDF\xDF\xDF"sv, true, "text/html"sv},
     Signature{"<HEAD"sv, "\xFF\xDF\xDF\xDF\xDF"sv, true, "text/html"sv},
     Signature{"<SCRIPT"sv, "\xFF\xDF\xDF\xDF\xDF\xDF\xDF"sv, true, "text/html"sv},

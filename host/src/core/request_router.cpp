@@ -7,8 +7,39 @@ namespace {
 
 using nlohmann::json;
 
-RouterReply refuse(std::string reason) { return {false, std::move(reason)}; }
-RouterReply reply(const json& value) { return {true, value.dump()}; }
+constexpr int kMaxNesting = 8;
+
+RouterReply refuse(std::string reason) {
+  return {false, std::move(reason)};
+}
+
+// Our messages nest two levels deep; deeper ones are refused before parsing, because copying
+// and destroying a deeply nested value recurses.
+bool nests_too_deep(std::string_view text) {
+  int depth = 0;
+  bool in_string = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (in_string) {
+      if (c == '\\') {
+        ++i;
+      } else if (c == '"') {
+        in_string = false;
+      }
+    } else if (c == '"') {
+      in_string = true;
+    } else if (c == '{' || c == '[') {
+      if (++depth > kMaxNesting) return true;
+    } else if (c == '}' || c == ']') {
+      --depth;
+    }
+  }
+  return false;
+}
+
+RouterReply reply(const json& value) {
+  return {true, value.dump()};
+}
 
 // Window queries accept no arguments or the caller's own label; anything else is refused.
 bool names_own_window_at_most(const json& args, std::string_view label) {
@@ -30,6 +61,7 @@ RouterReply RequestRouter::handle(std::string_view message, std::string_view cal
                                   WindowControl& window) const {
   if (!is_content_origin(caller_url)) return refuse("requests are only taken from the content");
   if (message.size() > kMaxMessageBytes) return refuse("message too large");
+  if (nests_too_deep(message)) return refuse("malformed message: nested too deep");
 
   json request = json::parse(message, nullptr, /*allow_exceptions=*/false);
   if (!request.is_object()) return refuse("malformed message");
@@ -40,8 +72,9 @@ RouterReply RequestRouter::handle(std::string_view message, std::string_view cal
     return refuse("malformed message: no command");
   }
   const std::string command = request["command"].get<std::string>();
-  json args = request.contains("args") ? request["args"] : json::object();
-  if (args.is_null()) args = json::object();
+  static const json kNoArgs = json::object();
+  const json& given = request.contains("args") ? request["args"] : kNoArgs;
+  const json& args = given.is_null() ? kNoArgs : given;
   if (!args.is_object()) return refuse("malformed message: args must be an object");
 
   if (!permissions_.allows(command)) return refuse("command not allowed: " + command);

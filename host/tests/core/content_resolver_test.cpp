@@ -84,8 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{o + "/%FF.txt", "replaced", "text/plain"},
         Case{o + "/%E9.txt", "replaced", "text/plain"},
         Case{o + "/css%2Fmain.css", "body{margin:0}", "text/css"},
-        Case{o + "/%2e%2e/css/main.css", kHome, "text/html"},
-        Case{o + "/%zz", kHome, "text/html"},
+        Case{o + "/%2e%2e/css/main.css", kHome, "text/html"}, Case{o + "/%zz", kHome, "text/html"},
         // Both separators; "." and ".." are never normalised away.
         Case{o + "/css\\main.css", "body{margin:0}", "text/css"},
         Case{o + "/css%5Cmain.css", "body{margin:0}", "text/css"},
@@ -102,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"fernway://localhostile/css/main.css", kHome, "text/html"}));
 
 TEST(Resolve, FailsOnlyWithoutAHomePage) {
-  FixtureStore store(FixtureStore::Files{{"/css/main.css", "body{}"}}, {{"/index.html", "corrupt"}});
+  FixtureStore store(FixtureStore::Files{{"/css/main.css", "body{}"}},
+                     {{"/index.html", "corrupt"}});
   EXPECT_TRUE(resolve(store.store(), "/css/main.css").has_value());
   EXPECT_FALSE(resolve(store.store(), "/").has_value());
   EXPECT_EQ(answer_request(store.store(), o + "/x", kOrigin).status, 404);
@@ -121,9 +121,9 @@ TEST(AssetStoreGet, DecodesStreamsLongerThanOneChunkExactly) {
 TEST(AssetStoreGet, RefusesMissingTruncatedAndOverlongEntries) {
   std::string good = testing::brotli(std::string(10'000, 'a') + "end");
   FixtureStore store(FixtureStore::Files{}, {{"/good", good},
-                          {"/truncated", good.substr(0, good.size() - 1)},
-                          {"/overlong", good + "x"},
-                          {"/empty", ""}});
+                                             {"/truncated", good.substr(0, good.size() - 1)},
+                                             {"/overlong", good + "x"},
+                                             {"/empty", ""}});
   EXPECT_TRUE(store.store().get("/good").has_value());
   EXPECT_FALSE(store.store().get("/truncated").has_value());
   EXPECT_FALSE(store.store().get("/overlong").has_value());

@@ -77,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // Window changes other than closing its own window.
         Refusal{R"({"command":"window.setSize","args":{"width":10,"height":10}})"},
-        Refusal{R"({"command":"window.hide"})"},
-        Refusal{R"({"command":"window.minimize"})"},
+        Refusal{R"({"command":"window.hide"})"}, Refusal{R"({"command":"window.minimize"})"},
         Refusal{R"({"command":"window.setPosition","args":{"x":0,"y":0}})"},
         Refusal{R"({"command":"window.close","args":{"label":"other"}})"},
         Refusal{R"({"command":"window.close"})"},
@@ -87,16 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{R"({"command":"window.title","args":{"label":"other"}})"},
         Refusal{R"({"command":"app.info","args":{"x":1}})"},
         // Unknown commands and malformed or wrongly typed messages.
-        Refusal{R"({"command":"app.exit"})"},
-        Refusal{R"({"command":"App.Info"})"},
-        Refusal{R"({"command":""})"},
-        Refusal{""},
-        Refusal{"not json"},
+        Refusal{R"({"command":"app.exit"})"}, Refusal{R"({"command":"App.Info"})"},
+        Refusal{R"({"command":""})"}, Refusal{""}, Refusal{"not json"},
         Refusal{R"({"command":"window.close","args":{"label":"main"})"},
-        Refusal{R"(["window.close",{"label":"main"}])"},
-        Refusal{R"("window.close")"},
-        Refusal{R"({"command":42})"},
-        Refusal{R"({"args":{}})"},
+        Refusal{R"(["window.close",{"label":"main"}])"}, Refusal{R"("window.close")"},
+        Refusal{R"({"command":42})"}, Refusal{R"({"args":{}})"},
         Refusal{R"({"command":"app.info","args":[]})"},
         Refusal{R"({"command":"window.close","args":"main"})"},
         Refusal{R"({"command":"window.close","args":{"label":"main"},"extra":1})"},
@@ -113,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Router, SurvivesDeeplyNestedInput) {
   FakeWindow window;
-  std::string deep = R"({"command":"app.info","args":)" + std::string(5000, '[') +
-                     std::string(5000, ']') + "}";
+  std::string deep =
+      R"({"command":"app.info","args":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
   EXPECT_FALSE(kRouter.handle(deep, kPage, window).ok);
 }
 

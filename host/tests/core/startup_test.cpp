@@ -1,6 +1,5 @@
-#include <pthread.h>
-
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <stdexcept>
 

@@ -19,8 +19,8 @@ void finish_not_found(WebKitURISchemeRequest* request) {
 // Answers on the main thread; decoding the largest entry takes a few milliseconds.
 void answer(WebKitURISchemeRequest* request, gpointer data) {
   const auto* store = static_cast<const AssetStore*>(data);
-  Answer answer = answer_request(*store, webkit_uri_scheme_request_get_uri(request),
-                                 kContentOrigin);
+  Answer answer =
+      answer_request(*store, webkit_uri_scheme_request_get_uri(request), kContentOrigin);
   if (answer.status != 200) {
     finish_not_found(request);
     return;

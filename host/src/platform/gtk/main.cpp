@@ -106,8 +106,8 @@ int main(int argc, char** argv) {
   g_set_application_name(std::string(kIdentity.name).c_str());
 
   // 1. The application. Not single-instance: a second start opens a second window.
-  gtk::GObjectPtr<GtkApplication> app{gtk_application_new(
-      std::string(kIdentity.identifier).c_str(), G_APPLICATION_NON_UNIQUE)};
+  gtk::GObjectPtr<GtkApplication> app{
+      gtk_application_new(std::string(kIdentity.identifier).c_str(), G_APPLICATION_NON_UNIQUE)};
 
   // 2. The context, built on its own thread while this one waits.
   std::optional<AppContext> context;

@@ -10,7 +10,9 @@ namespace {
 
 constexpr const char* kBridgeChannel = "shell";
 
-std::string content_uri_pattern() { return std::string(kContentOrigin) + "/*"; }
+std::string content_uri_pattern() {
+  return std::string(kContentOrigin) + "/*";
+}
 
 void install_page_bridge(WebKitUserContentManager* manager) {
   const std::string pattern = content_uri_pattern();
@@ -18,9 +20,9 @@ void install_page_bridge(WebKitUserContentManager* manager) {
   const std::string source(reinterpret_cast<const char*>(embedded::kPageBridge.data()),
                            embedded::kPageBridge.size());
   // Top frame only, content origin only, before any page script runs.
-  WebKitUserScript* script = webkit_user_script_new(
-      source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-      WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+  WebKitUserScript* script =
+      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
   webkit_user_content_manager_add_script(manager, script);
   webkit_user_script_unref(script);
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, kBridgeChannel,
@@ -77,13 +79,14 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context,
 
 ShellWindow::~ShellWindow() {
   g_signal_handlers_disconnect_by_data(view_.get(), this);
-  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_.get()),
-                                       this);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_.get()), this);
   g_signal_handlers_disconnect_by_data(window_.get(), this);
   if (open_) gtk_widget_destroy(window_.get());
 }
 
-void ShellWindow::load(const std::string& uri) { webkit_web_view_load_uri(view_.get(), uri.c_str()); }
+void ShellWindow::load(const std::string& uri) {
+  webkit_web_view_load_uri(view_.get(), uri.c_str());
+}
 
 std::string ShellWindow::title() const {
   const char* title = gtk_window_get_title(GTK_WINDOW(window_.get()));
@@ -96,7 +99,9 @@ WindowSize ShellWindow::inner_size() const {
   return {gtk_widget_get_allocated_width(view), gtk_widget_get_allocated_height(view)};
 }
 
-double ShellWindow::scale_factor() const { return gtk_widget_get_scale_factor(window_.get()); }
+double ShellWindow::scale_factor() const {
+  return gtk_widget_get_scale_factor(window_.get());
+}
 
 bool ShellWindow::is_maximized() const {
   return gtk_window_is_maximized(GTK_WINDOW(window_.get()));
