@@ -24,6 +24,7 @@ const CHROMIUM_FLAGS = [
 ];
 export const CANVAS_WIDTH = 720;
 export const STEP_MS = 1000 / 60;
+const CLOCK_PAUSE_AHEAD_MS = 5000;
 
 /** Starts the content server on a free port; resolves once it listens. */
 export async function startContentServer() {
@@ -73,7 +74,8 @@ async function startTreeServer(tree) {
 export function launchBrowser({ webgl = false } = {}) {
   return chromium.launch({
     executablePath: CHROMIUM,
-    args: webgl ? CHROMIUM_FLAGS : [...CHROMIUM_FLAGS, '--disable-webgl'],
+    // Headless Chromium only offers its software WebGL when told that it may.
+    args: [...CHROMIUM_FLAGS, webgl ? '--enable-unsafe-swiftshader' : '--disable-webgl'],
   });
 }
 
