@@ -3,7 +3,7 @@ import { isPlayable, type PageProfile } from '../framework/GameProfile';
 import { GameShell } from '../framework/GameShell';
 import { catchProfile } from './catch/profile';
 import { flipProfile } from './flip/profile';
-import { quizProfile as quizGameProfile } from './quiz/profile';
+import { quizGameProfile } from './quiz/profile';
 import { sortProfile } from './sort/profile';
 import { squirrelProfile } from './squirrel/profile';
 

@@ -108,6 +108,6 @@ export const QUIZ_SORT: Readonly<QuizLayout> = {
 };
 
 /** A game's quiz: one of the layouts above plus what its "確定" does. */
-export function quizProfile(layout: Readonly<QuizLayout>, onConfirm: QuizConfirm): QuizProfile {
+export function quizScreen(layout: Readonly<QuizLayout>, onConfirm: QuizConfirm): QuizProfile {
   return { ...layout, onConfirm };
 }

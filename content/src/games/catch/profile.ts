@@ -1,6 +1,6 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
-import { QUIZ_WOOD_BOARD, quizProfile } from '../../framework/quiz/QuizProfile';
+import { QUIZ_WOOD_BOARD, quizScreen } from '../../framework/quiz/QuizProfile';
 import { MainScene } from './MainScene';
 
 /** The Catch game: a phone slides along the bottom catching invoice carriers. */
@@ -41,7 +41,7 @@ export const catchProfile: GameProfile = {
     pointMeter: { frame: 'board_point', x: 475, y: 60, textOffset: 45, shrinkLength: 3 },
     fpsText: { x: 30, y: 30, centred: false },
   },
-  quiz: quizProfile(QUIZ_WOOD_BOARD, { kind: 'result' }),
+  quiz: quizScreen(QUIZ_WOOD_BOARD, { kind: 'result' }),
   result: {
     board: { frame: 'board_1' },
     wonBy: 'outcome',

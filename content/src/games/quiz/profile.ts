@@ -5,7 +5,7 @@ import type { PageProfile } from '../../framework/GameProfile';
  * The Quiz game: six question trials for coins, a magic hall and a collection book. Its rules
  * screen, display, trials and result are its own; until they exist its page builds no game.
  */
-export const quizProfile: PageProfile = {
+export const quizGameProfile: PageProfile = {
   name: 'quiz',
   layout: makeGameLayout(1280),
   version: 'v1.0.3',

@@ -1,6 +1,6 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
-import { QUIZ_SORT, quizProfile } from '../../framework/quiz/QuizProfile';
+import { QUIZ_SORT, quizScreen } from '../../framework/quiz/QuizProfile';
 
 /** The Sort game: crystal fragments of national and local taxes into two crystal balls. Its play comes later. */
 export const sortProfile: GameProfile = {
@@ -48,7 +48,7 @@ export const sortProfile: GameProfile = {
     homeButton: { frame: 'icon_home', x: 640, y: 60 },
     fpsText: { x: 360, y: 24, centred: true },
   },
-  quiz: quizProfile(QUIZ_SORT, { kind: 'result' }),
+  quiz: quizScreen(QUIZ_SORT, { kind: 'result' }),
   result: {
     board: { image: 'board' },
     wonBy: 'noBlocksLeft',

@@ -1,6 +1,6 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
-import { QUIZ_WOOD_BOARD, quizProfile } from '../../framework/quiz/QuizProfile';
+import { QUIZ_WOOD_BOARD, quizScreen } from '../../framework/quiz/QuizProfile';
 
 /** The Squirrel game: steer a squirrel on a tree trunk, dodging logs. Its play comes later. */
 export const squirrelProfile: GameProfile = {
@@ -82,7 +82,7 @@ export const squirrelProfile: GameProfile = {
     homeButton: { frame: 'btn_home', x: 640, y: 60 },
     fpsText: { x: 30, y: 30, centred: false },
   },
-  quiz: quizProfile(QUIZ_WOOD_BOARD, { kind: 'resumePlay' }),
+  quiz: quizScreen(QUIZ_WOOD_BOARD, { kind: 'resumePlay' }),
   result: {
     board: { frame: 'board_1' },
     wonBy: 'outcome',
