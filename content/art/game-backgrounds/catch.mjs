@@ -5,7 +5,8 @@ import { fmt, uid, verticalGradient } from '../lib/svg.mjs';
 import { shaded, shadedRound, glow, ellipsePath, roundRectPath } from '../lib/shapes.mjs';
 import { spruce, cloud } from '../lib/motifs.mjs';
 import { seeded } from '../lib/random.mjs';
-import { W, H, ridge, lightShafts } from './common.mjs';
+import { W, H, lightShafts } from './common.mjs';
+import { ridge } from '../lib/landscape.mjs';
 
 const STONE = mix(WOOD.light, '#f8e7c4', 0.45);
 const FLOWERS = ['#ffffff', GOLD.bright, '#f28c7a', WOOD.light, '#f6c1d0'];
@@ -80,7 +81,7 @@ ${verticalGradient(lawn, 920, H, [[0, FOLIAGE.light], [1, '#5aa85f']])}</defs>`)
   parts.push(cloud(960, 120, 170, { shade: '#e9f5f8' }));
   parts.push(`<g opacity="0.8">${cloud(700, 420, 150, { shade: '#e9f5f8' })}${cloud(1260, 520, 130, { shade: '#e9f5f8' })}</g>`);
   // Far hills with pale spruces.
-  parts.push(`<path d="${ridge(700, H, 8, 70, rand)}" fill="url(#${far})"/>`);
+  parts.push(`<path d="${ridge(W, 700, H, 8, 70, rand)}" fill="url(#${far})"/>`);
   for (const [x, s] of [[620, 0.8], [700, 0.6], [1230, 0.7], [1330, 0.9], [1420, 0.65]]) {
     parts.push(`<g opacity="0.7">${spruce({ cx: x, top: 680 - 150 * s, bottom: 710, width: 100 * s, tiers: 4, detail: 'small', sw: 0, colours: { bright: '#a6d8b8', mid: '#8fcaa4', deep: '#7dba95', light: '#cdeed8' } })}</g>`);
   }

@@ -5,18 +5,6 @@ import { fmt, uid } from '../lib/svg.mjs';
 export const W = 1920;
 export const H = 1294;
 
-/** A rolling ridge from the left edge to the right, closed below `bottom`. */
-export function ridge(baseY, bottom, bumps, amp, rand, width = W) {
-  let d = `M0 ${fmt(bottom)}V${fmt(baseY)}`;
-  const step = width / bumps;
-  for (let i = 0; i < bumps; i++) {
-    const x1 = (i + 1) * step;
-    const peak = baseY - amp * (0.5 + rand() * 0.8);
-    d += `Q${fmt(x1 - step / 2)} ${fmt(peak)} ${fmt(x1)} ${fmt(baseY + (rand() - 0.5) * amp * 0.4)}`;
-  }
-  return `${d}V${fmt(bottom)}Z`;
-}
-
 /** Soft light shafts from a point above the picture, fading out downwards. */
 export function lightShafts(x, y, shafts, { colour = '#fffbe0', opacity = 0.18, length = 1400 } = {}) {
   const fade = uid('lf');

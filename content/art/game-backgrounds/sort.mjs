@@ -5,7 +5,8 @@ import { fmt, uid, verticalGradient } from '../lib/svg.mjs';
 import { glow } from '../lib/shapes.mjs';
 import { crystal, mushroom, spruce } from '../lib/motifs.mjs';
 import { seeded } from '../lib/random.mjs';
-import { W, H, ridge, lightShafts, vignette } from './common.mjs';
+import { W, H, lightShafts, vignette } from './common.mjs';
+import { ridge } from '../lib/landscape.mjs';
 
 const ROCK = '#2f5f66';
 const ROCK_DARK = '#1c3c44';
@@ -62,7 +63,7 @@ ${verticalGradient(floor, 980, H, [[0, '#3f8f78'], [1, '#23604f']])}</defs>`);
   parts.push(`<rect width="${W}" height="${H}" fill="url(#${air})"/>`);
   // The glade beyond the mouth: misty spruces and a soft sun.
   parts.push(glow(W / 2, 200, 700, '#fffbe0', 0.7));
-  parts.push(`<path d="${ridge(860, H, 6, 50, rand)}" fill="${mix(FOLIAGE.mid, '#d9f2ec', 0.6)}"/>`);
+  parts.push(`<path d="${ridge(W, 860, H, 6, 50, rand)}" fill="${mix(FOLIAGE.mid, '#d9f2ec', 0.6)}"/>`);
   for (const [x, s] of [[620, 0.8], [760, 0.6], [1180, 0.7], [1300, 0.9]]) {
     parts.push(`<g opacity="0.65">${spruce({ cx: x, top: 860 - 300 * s, bottom: 880, width: 160 * s, tiers: 5, detail: 'tiny', sw: 0, colours: { bright: '#a6d8c8', mid: '#8fcab8', deep: '#7dbaa8', light: '#cdeee2' } })}</g>`);
   }

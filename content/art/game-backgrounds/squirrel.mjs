@@ -5,7 +5,8 @@ import { fmt, uid, verticalGradient, linearGradient } from '../lib/svg.mjs';
 import { glow } from '../lib/shapes.mjs';
 import { spruce, mushroom, leaf } from '../lib/motifs.mjs';
 import { seeded } from '../lib/random.mjs';
-import { W, H, ridge, lightShafts } from './common.mjs';
+import { W, H, lightShafts } from './common.mjs';
+import { ridge } from '../lib/landscape.mjs';
 
 const MIST = '#cfeadf';
 
@@ -82,10 +83,10 @@ ${verticalGradient(floor, 1080, H, [[0, '#4f9f5a'], [1, '#2f7d4f']])}</defs>`);
   parts.push(glow(420, 80, 700, '#fffbe0', 0.65));
   // Three depths of forest, paler with distance.
   parts.push(treeRow(rand, { count: 14, baseY: 760, height: 520, width: 220, tint: 0.75, opacity: 0.9 }));
-  parts.push(`<path d="${ridge(820, H, 6, 40, rand)}" fill="${mix(FOLIAGE.mid, MIST, 0.6)}"/>`);
+  parts.push(`<path d="${ridge(W, 820, H, 6, 40, rand)}" fill="${mix(FOLIAGE.mid, MIST, 0.6)}"/>`);
   parts.push(treeRow(rand, { count: 10, baseY: 930, height: 700, width: 300, tint: 0.5 }));
   parts.push(lightShafts(420, -60, [[50, 5], [62, 7], [76, 4], [88, 6], [104, 5]], { opacity: 0.3, length: 1600 }));
-  parts.push(`<path d="${ridge(1000, H, 5, 50, rand)}" fill="${mix(FOLIAGE.mid, MIST, 0.3)}" stroke="${mix(OUTLINE.warm, MIST, 0.4)}" stroke-width="4"/>`);
+  parts.push(`<path d="${ridge(W, 1000, H, 5, 50, rand)}" fill="${mix(FOLIAGE.mid, MIST, 0.3)}" stroke="${mix(OUTLINE.warm, MIST, 0.4)}" stroke-width="4"/>`);
   parts.push(treeRow(rand, { count: 6, baseY: 1110, height: 900, width: 420, tint: 0.15, outline: 5 }));
   // Forest floor.
   parts.push(`<path d="M-10 1110Q480 1060 960 1090T1930 1100V${H + 10}H-10Z" fill="url(#${floor})" stroke="${OUTLINE.warm}" stroke-width="5"/>`);

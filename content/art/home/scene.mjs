@@ -5,23 +5,12 @@ import { spruce, terracedHill, leafSprig, acorn } from '../lib/motifs.mjs';
 import { shaded, roundRectPath, glow } from '../lib/shapes.mjs';
 import { sparkle } from '../lib/props.mjs';
 import { seeded } from '../lib/random.mjs';
+import { ridge } from '../lib/landscape.mjs';
 
 const IMG = 'assets/images';
 const TITLE = '雲杉漫遊記';
 // Sandstone of the garden walls.
 const STONE = mix(WOOD.light, '#f8e7c4', 0.45);
-
-/** A rolling ridge across the picture: path from the left edge to the right, closed below. */
-function ridge(width, baseY, bottom, bumps, amp, rand) {
-  let d = `M0 ${fmt(bottom)}V${fmt(baseY)}`;
-  const step = width / bumps;
-  for (let i = 0; i < bumps; i++) {
-    const x1 = (i + 1) * step;
-    const peak = baseY - amp * (0.5 + rand() * 0.8);
-    d += `Q${fmt(x1 - step / 2)} ${fmt(peak)} ${fmt(x1)} ${fmt(baseY + (rand() - 0.5) * amp * 0.4)}`;
-  }
-  return `${d}V${fmt(bottom)}Z`;
-}
 
 function bgMain() {
   const W = 1920;

@@ -1,7 +1,7 @@
 // The Catch game page: a whole play from the home card to the result and back home with real
 // drags of the phone; the phone's drag rules; the page frame (masks and rotate hint) on the
 // game pages at a few window shapes; one WebGL smoke run.
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   canvasPoint,
@@ -10,7 +10,7 @@ import {
   launchBrowser,
   openPage,
   runSteps,
-  startContentServer,
+  useBrowserSession,
   waitForScene,
 } from './harness.mjs';
 
@@ -22,18 +22,7 @@ const CONFIRM = { x: 360, y: 1100 };
 const HOME_BUTTON = { x: 360, y: 1054 };
 const PHONE = { x: 360, y: 1100 };
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startContentServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const session = useBrowserSession();
 
 /** What the test reads of the running game, all through window.game. */
 function readGame(page) {
@@ -89,7 +78,7 @@ function sceneFrames(page, key) {
 }
 
 test('a whole Catch play: home card, rules, dragging the phone, question, result, home', async () => {
-  const { page, context, errors } = await openPage(browser, `${server.origin}/index.html`, { clockAt: CLOCK_AT });
+  const { page, context, errors } = await openPage(session.browser, `${session.origin}/index.html`, { clockAt: CLOCK_AT });
   await Promise.all([page.waitForURL(/catch\.html$/), page.click('a[href="./catch.html"]')]);
   await waitForScene(page, 'Menu');
 
@@ -192,14 +181,14 @@ test('a whole Catch play: home card, rules, dragging the phone, question, result
   const frames = await sceneFrames(page, 'Result');
   assert.ok(frames.includes('head_end_2') && frames.includes('end_img_win') && !frames.includes('head_end_1'));
 
-  await Promise.all([page.waitForURL(`${server.origin}/`), clickCanvas(page, HOME_BUTTON.x, HOME_BUTTON.y).then(() => runSteps(page, 12))]);
+  await Promise.all([page.waitForURL(`${session.origin}/`), clickCanvas(page, HOME_BUTTON.x, HOME_BUTTON.y).then(() => runSteps(page, 12))]);
   await page.waitForSelector('.game__event--e3');
   expectNoErrors(errors);
   await context.close();
 });
 
 test('the phone moves only when grabbed, keeps its grab offset, stays in 70..650 and lets go off the canvas', async () => {
-  const { page, context, errors } = await openPage(browser, `${server.origin}/catch.html`, { clockAt: CLOCK_AT });
+  const { page, context, errors } = await openPage(session.browser, `${session.origin}/catch.html`, { clockAt: CLOCK_AT });
   await waitForScene(page, 'Menu');
   await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Main'));
   await waitForScene(page, 'Main', { maxSteps: 60 });
@@ -255,7 +244,7 @@ test('masks and rotate hint on the game pages at a few window shapes', async () 
   ];
   for (const c of cases) {
     const mobile = c.mobile ? { hasTouch: true, isMobile: true, userAgent: IPHONE } : {};
-    const { page, context, errors } = await openPage(browser, `${server.origin}/${c.page}.html`, {
+    const { page, context, errors } = await openPage(session.browser, `${session.origin}/${c.page}.html`, {
       viewport: c.viewport,
       clockAt: CLOCK_AT,
       ...mobile,
@@ -292,7 +281,7 @@ test('masks and rotate hint on the game pages at a few window shapes', async () 
 test('WebGL smoke: the Catch rules screen comes up on the WebGL renderer', async () => {
   const webgl = await launchBrowser({ webgl: true });
   try {
-    const { page, errors } = await openPage(webgl, `${server.origin}/catch.html`, { clockAt: CLOCK_AT });
+    const { page, errors } = await openPage(webgl, `${session.origin}/catch.html`, { clockAt: CLOCK_AT });
     await waitForScene(page, 'Menu', { maxSteps: 1200 });
     await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
     await runSteps(page, 12);

@@ -7,6 +7,7 @@ import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { createInterface } from 'node:readline';
+import { after, before } from 'node:test';
 import { chromium } from 'playwright-core';
 
 const contentDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -67,6 +68,31 @@ async function startTreeServer(tree) {
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
     stop: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+/**
+ * One content server and one browser for the whole test file, started before its first test and
+ * stopped after its last. Read `origin` and `browser` inside the tests.
+ */
+export function useBrowserSession() {
+  let server;
+  let browser;
+  before(async () => {
+    server = await startContentServer();
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.stop();
+  });
+  return {
+    get origin() {
+      return server.origin;
+    },
+    get browser() {
+      return browser;
+    },
   };
 }
 

@@ -2,27 +2,20 @@
 // button and its close request, the card links, and the pictures.
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expectNoErrors, launchBrowser, openPage, startContentServer } from './harness.mjs';
+import {
+  expectNoErrors,
+  openPage,
+  useBrowserSession,
+} from './harness.mjs';
 
 const LOCKED_VIEWPORT = 'width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no';
 const BUTTON_COLOUR = 'rgb(138, 86, 36)';
 const BUTTON_HOVER_COLOUR = 'rgb(97, 60, 25)';
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startContentServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const session = useBrowserSession();
 
 async function openHome(options) {
-  return openPage(browser, `${server.origin}/`, options);
+  return openPage(session.browser, `${session.origin}/`, options);
 }
 
 describe('layout across window widths', () => {
@@ -162,7 +155,7 @@ describe('leave button', () => {
     for (const answer of ['reject', 'throw', 'pending']) {
       assert.deepEqual(await clickWith(answer), [['window.close', { label: 'main' }]], answer);
     }
-    assert.equal(page.url(), `${server.origin}/`);
+    assert.equal(page.url(), `${session.origin}/`);
     assert.equal(await page.evaluate(() => document.body.innerHTML), before, 'page unchanged');
     expectNoErrors(errors);
     await context.close();
@@ -199,8 +192,8 @@ describe('game cards', () => {
   test('each card opens its game page in the same window, and that page fills the window', async () => {
     const { page, context } = await openHome();
     for (const { entry, game } of cards) {
-      await page.goto(`${server.origin}/`);
-      await Promise.all([page.waitForURL(`${server.origin}/${game}.html`), page.click(`.game__event--${entry}`)]);
+      await page.goto(`${session.origin}/`);
+      await Promise.all([page.waitForURL(`${session.origin}/${game}.html`), page.click(`.game__event--${entry}`)]);
       // The game itself is not under test here, only the page it lives on.
       const got = await page.evaluate(() => {
         const container = document.querySelector('body > .container.js-container');

@@ -1,16 +1,15 @@
 // The question scene on the Catch page: scoring, the right option's text after a wrong choice,
 // the scroll bar and scrolling, the click guards and the single "確定".
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   canvasPoint,
   clickCanvas,
   dragCanvas,
   expectNoErrors,
-  launchBrowser,
   openPage,
   runSteps,
-  startContentServer,
+  useBrowserSession,
   waitForScene,
 } from './harness.mjs';
 
@@ -36,21 +35,10 @@ const LONG = {
   options: ['A.', 'B.', 'C.', 'D.最後一個選項才是對的'].map((o) => o + '很長的選項文字'.repeat(6)),
 };
 
-let server;
-let browser;
-
-before(async () => {
-  server = await startContentServer();
-  browser = await launchBrowser();
-});
-
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const session = useBrowserSession();
 
 async function openCatch() {
-  const opened = await openPage(browser, `${server.origin}/catch.html`, { clockAt: CLOCK_AT });
+  const opened = await openPage(session.browser, `${session.origin}/catch.html`, { clockAt: CLOCK_AT });
   await waitForScene(opened.page, 'Menu');
   return opened;
 }
