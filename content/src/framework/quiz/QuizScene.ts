@@ -10,6 +10,7 @@ import type { QuizManager } from '../rules/QuizManager';
 import { isRightChoice, type Question } from '../rules/questions';
 import { Button } from '../widgets/Button';
 import { addMarkupText, type MarkupText, type MarkupTextStyle } from '../widgets/markupText';
+import { addNineSlicePicture, setNineSliceFrame, type NineSlicePicture } from '../widgets/nineSlicePicture';
 import { wrapText } from '../widgets/wrapText';
 import type { QuizTextStyle, QuizView } from './QuizProfile';
 import type { RexUiPlugin } from './RexUiPlugin';
@@ -41,7 +42,7 @@ interface OptionRow {
   readonly text: string;
   readonly right: boolean;
   clicked: boolean;
-  readonly background: Phaser.GameObjects.NineSlice;
+  readonly background: NineSlicePicture;
   readonly label: MarkupText;
   readonly question: Question;
   readonly zone: Phaser.GameObjects.Zone;
@@ -123,9 +124,7 @@ export class QuizScene extends Phaser.Scene {
     const { quiz } = this.profile;
     row.clicked = true;
     row.zone.disableInteractive();
-    row.background
-      .setFrame(row.right ? quiz.optionFrames.right : quiz.optionFrames.wrong, false, false)
-      .setSlices(row.background.width, row.background.height, ...insets(quiz.optionFrames.inset));
+    setNineSliceFrame(row.background, row.right ? quiz.optionFrames.right : quiz.optionFrames.wrong);
     row.label.setColor('#fff');
     this.view?.destroy();
     this.view = undefined;
@@ -211,7 +210,8 @@ export class QuizScene extends Phaser.Scene {
           : right
             ? quiz.optionFrames.right
             : quiz.optionFrames.wrong;
-      const background = this.add.nineslice(0, 0, ATLAS, frame, 1, 1, ...insets(quiz.optionFrames.inset));
+      // Sized by the row's sizer at layout.
+      const background = addNineSlicePicture(this, 0, 0, ATLAS, frame, 1, 1, ...insets(quiz.optionFrames.inset));
       const label = addMarkupText(
         this,
         0,

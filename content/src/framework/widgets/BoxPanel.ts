@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import { addNineSlicePicture } from './nineSlicePicture';
 
 export interface BoxProps {
   cX: number;
@@ -33,7 +34,7 @@ export class BoxPanel extends Phaser.GameObjects.Container {
   setNineSlice(texture: string, frame: string, left: number, right: number, top: number, bottom: number): this {
     const { width, height } = this.props;
     return this.setStyleObject(
-      this.scene.add.nineslice(0, 0, texture, frame, width, height, left, right, top, bottom),
+      addNineSlicePicture(this.scene, 0, 0, texture, frame, width, height, left, right, top, bottom),
     );
   }
 

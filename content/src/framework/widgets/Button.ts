@@ -1,6 +1,7 @@
 import Phaser from 'phaser';
 import { GAME_FONTS } from '../GameLayout';
 import { addMarkupText, colorText, type MarkupText } from './markupText';
+import { addNineSlicePicture, type NineSlicePicture } from './nineSlicePicture';
 
 const PRESS_OFFSET = 3;
 const CLICK_GUARD_MS = 200;
@@ -19,7 +20,7 @@ export interface ButtonOptions {
  */
 export class Button extends Phaser.GameObjects.Container {
   readonly oriY: number;
-  image?: Phaser.GameObjects.Image | Phaser.GameObjects.NineSlice;
+  image?: Phaser.GameObjects.Image | NineSlicePicture;
   text?: MarkupText;
   private pressed = false;
   private lastClickTime = 0;
@@ -48,7 +49,7 @@ export class Button extends Phaser.GameObjects.Container {
     bottom: number,
   ): this {
     return this.setPicture(
-      this.scene.add.nineslice(0, 0, texture, frame, width, height, left, right, top, bottom),
+      addNineSlicePicture(this.scene, 0, 0, texture, frame, width, height, left, right, top, bottom),
     );
   }
 
@@ -131,7 +132,7 @@ export class Button extends Phaser.GameObjects.Container {
     return this;
   }
 
-  private setPicture(picture: Phaser.GameObjects.Image | Phaser.GameObjects.NineSlice): this {
+  private setPicture(picture: Phaser.GameObjects.Image | NineSlicePicture): this {
     this.addAt(picture, 0);
     this.image = picture;
     this.setSize(picture.width, picture.height);
