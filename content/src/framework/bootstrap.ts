@@ -25,7 +25,8 @@ export function isDesktop(win: Window = window): boolean {
 interface PageParts {
   hint: HTMLElement;
   masks: HTMLElement[];
-  canvas: () => HTMLCanvasElement | undefined;
+  /** The game's canvas fitted to the window as it is now; undefined without a game. */
+  fittedCanvas: () => HTMLCanvasElement | undefined;
   layout: PageProfile['layout'];
 }
 
@@ -43,7 +44,7 @@ export function updateLayout(parts: PageParts, win: Window = window): void {
   // After the framework has refitted the canvas to the new window; the last request wins.
   win.cancelAnimationFrame(pendingMaskFrame);
   pendingMaskFrame = win.requestAnimationFrame(() => {
-    const canvas = parts.canvas();
+    const canvas = parts.fittedCanvas();
     // A page whose game is not built has no bands to tint.
     if (!canvas) return;
     const canvasWidth = canvas.clientWidth;
@@ -89,7 +90,12 @@ export function bootstrapGame(
       hint,
       masks,
       layout: profile.layout,
-      canvas: () => game?.canvas ?? undefined,
+      fittedCanvas: () => {
+        if (!game) return undefined;
+        // The framework refits on its own next step, which a timer may run after this tick.
+        if (game.scale.getParentBounds()) game.scale.refresh();
+        return game.canvas;
+      },
     };
     updateLayout(parts, win);
     win.addEventListener('resize', () => updateLayout(parts, win));

@@ -234,7 +234,7 @@ const IPHONE = 'Mozilla/5.0 (iPhone; CPU iPhone OS 17_0 like Mac OS X) AppleWebK
 
 test('masks and rotate hint on the game pages at a few window shapes', async () => {
   const cases = [
-    { page: 'catch', viewport: { width: 1920, height: 940 }, hint: false, game: true },
+    { page: 'catch', viewport: { width: 1920, height: 940 }, hint: false, game: true, resizeTo: { width: 1600, height: 700 } },
     { page: 'catch', viewport: { width: 390, height: 844 }, mobile: true, hint: false, game: true },
     { page: 'catch', viewport: { width: 844, height: 390 }, mobile: true, hint: true, game: true },
     { page: 'catch', viewport: { width: 992, height: 600 }, mobile: true, hint: false, game: true },
@@ -272,6 +272,20 @@ test('masks and rotate hint on the game pages at a few window shapes', async () 
     if (c.game) {
       const band = `${Math.max(0, (c.viewport.width - frame.canvas) / 2)}px`;
       assert.deepEqual(frame.masks, [[band, `${c.viewport.height}px`], [band, `${c.viewport.height}px`]], name);
+    }
+    if (c.resizeTo) {
+      // The bands follow a resized window at once, fitted to the refitted canvas.
+      await page.setViewportSize(c.resizeTo);
+      const { width, height } = c.resizeTo;
+      for (let i = 0; i < 30 && (await page.evaluate(() => window.innerWidth)) !== width; i++) await runSteps(page, 1);
+      await runSteps(page, 1);
+      const after = await page.evaluate(() => ({
+        masks: [...document.querySelectorAll('.app__bg1, .app__bg2')].map((m) => [m.style.width, m.style.height]),
+        canvas: document.querySelector('canvas').clientWidth,
+      }));
+      assert.equal(after.canvas, Math.min(width, Math.round((height * 720) / 1294)), `${name}: refitted`);
+      const band = `${(width - after.canvas) / 2}px`;
+      assert.deepEqual(after.masks, [[band, `${height}px`], [band, `${height}px`]], `${name} resized`);
     }
     expectNoErrors(errors);
     await context.close();
