@@ -21,6 +21,8 @@ const CONFIRM = { x: 360, y: 1100 };
 /** "回遊戲選單": board bottom 1254.5 − 200. */
 const HOME_BUTTON = { x: 360, y: 1054 };
 const PHONE = { x: 360, y: 1100 };
+/** Inside the result's score box (centre 360, 827; 480 x 160), clear of its frame and text. */
+const SCORE_BOX_INSIDE = [{ x: 170, y: 827 }, { x: 550, y: 827 }, { x: 360, y: 772 }];
 
 const session = useBrowserSession();
 
@@ -180,6 +182,12 @@ test('a whole Catch play: home card, rules, dragging the phone, question, result
   assert.ok(texts.includes(`[b]獲得 ${expected + 50} 積分[/b]`), `the result shows the points: ${texts}`);
   const frames = await sceneFrames(page, 'Result');
   assert.ok(frames.includes('head_end_2') && frames.includes('end_img_win') && !frames.includes('head_end_1'));
+  // The score box is drawn on the Canvas renderer too: light parchment under the black points.
+  const inside = await page.evaluate(
+    (points) => points.map(({ x, y }) => [...window.game.canvas.getContext('2d').getImageData(x, y, 1, 1).data]),
+    SCORE_BOX_INSIDE,
+  );
+  assert.ok(inside.every(([r, g, b]) => Math.min(r, g, b) > 190), `parchment, not the board: ${inside}`);
 
   await Promise.all([page.waitForURL(`${session.origin}/`), clickCanvas(page, HOME_BUTTON.x, HOME_BUTTON.y).then(() => runSteps(page, 12))]);
   await page.waitForSelector('.game__event--e3');
