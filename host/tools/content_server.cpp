@@ -5,11 +5,14 @@
 //
 // Prints "http://127.0.0.1:<port>" once listening, then serves until SIGTERM or SIGINT.
 #include <arpa/inet.h>
+#include <errno.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 
 #include "asset_store.hpp"
@@ -24,7 +28,15 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t kMaxHead = 64 * 1024;
+// A request head (or an unwanted body) must arrive, and an answer be taken, within this time:
+// a client that trickles bytes or never reads cannot hold a connection for ever.
+constexpr auto kDeadline = std::chrono::seconds(30);
+// Connections served at once; more wait in the listen queue until one ends.
+constexpr int kMaxConnections = 128;
+std::atomic<int> g_connections{0};
 
 // Closes a socket on scope exit.
 class Fd {
@@ -48,9 +60,36 @@ void on_signal(int) {
   [[maybe_unused]] auto n = ::write(g_signal_pipe[1], &c, 1);
 }
 
-bool send_all(int fd, std::string_view data) {
+// Waits until `fd` is ready for `events` or the deadline passes.
+bool wait_for(int fd, short events, Clock::time_point deadline) {
+  for (;;) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    if (left.count() <= 0) return false;
+    pollfd p{fd, events, 0};
+    int n = ::poll(&p, 1, static_cast<int>(left.count()));
+    if (n > 0) return true;
+    if (n < 0 && errno != EINTR) return false;
+  }
+}
+
+// Some bytes from the client into `buffer`; false on end, error or deadline.
+bool receive(int fd, std::string& buffer, Clock::time_point deadline) {
+  char chunk[8192];
+  for (;;) {
+    if (!wait_for(fd, POLLIN, deadline)) return false;
+    ssize_t n = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+    if (n <= 0) return false;
+    buffer.append(chunk, static_cast<std::size_t>(n));
+    return true;
+  }
+}
+
+bool send_all(int fd, std::string_view data, Clock::time_point deadline) {
   while (!data.empty()) {
-    ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL);
+    if (!wait_for(fd, POLLOUT, deadline)) return false;
+    ssize_t n = ::send(fd, data.data(), data.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
     if (n <= 0) return false;
     data.remove_prefix(static_cast<std::size_t>(n));
   }
@@ -106,7 +145,13 @@ std::optional<Request> parse_head(std::string_view head) {
       if (value.find("close") != std::string::npos) req.keep_alive = false;
       if (value.find("keep-alive") != std::string::npos) req.keep_alive = true;
     } else if (name == "content-length") {
-      req.body_length = std::strtoull(value.c_str(), nullptr, 10);
+      // GET and HEAD have no body; a long or unreadable length is not worth waiting for.
+      char* end = nullptr;
+      unsigned long long length = std::strtoull(value.c_str(), &end, 10);
+      if (value.empty() || *end != '\0' || value.front() == '-' || length > kMaxHead) {
+        return std::nullopt;
+      }
+      req.body_length = static_cast<std::size_t>(length);
     }
   }
   return req;
@@ -127,29 +172,27 @@ std::string status_line(int status) {
 
 void serve_connection(int raw_fd, std::string origin) {
   Fd fd(raw_fd);
-  timeval idle{30, 0};  // drop idle keep-alive connections
-  ::setsockopt(fd.get(), SOL_SOCKET, SO_RCVTIMEO, &idle, sizeof idle);
   std::string buffer;
-  char chunk[8192];
   for (;;) {
+    // Idle keep-alive connections are dropped after the deadline too.
+    auto deadline = Clock::now() + kDeadline;
     std::size_t head_end;
-    while ((head_end = buffer.find("\r\n\r\n")) == std::string::npos) {
+    std::size_t searched = 0;
+    while ((head_end = buffer.find("\r\n\r\n", searched)) == std::string::npos) {
       if (buffer.size() > kMaxHead) return;
-      ssize_t n = ::recv(fd.get(), chunk, sizeof chunk, 0);
-      if (n <= 0) return;
-      buffer.append(chunk, static_cast<std::size_t>(n));
+      searched = buffer.size() < 3 ? 0 : buffer.size() - 3;
+      if (!receive(fd.get(), buffer, deadline)) return;
     }
     auto req = parse_head(std::string_view(buffer).substr(0, head_end));
     buffer.erase(0, head_end + 4);
     if (!req) {
-      send_all(fd.get(), status_line(400) + "Content-Length: 0\r\nConnection: close\r\n\r\n");
+      send_all(fd.get(), status_line(400) + "Content-Length: 0\r\nConnection: close\r\n\r\n",
+               Clock::now() + kDeadline);
       return;
     }
     // GET and HEAD carry no body; skip one if a client sends it anyway.
     while (buffer.size() < req->body_length) {
-      ssize_t n = ::recv(fd.get(), chunk, sizeof chunk, 0);
-      if (n <= 0) return;
-      buffer.append(chunk, static_cast<std::size_t>(n));
+      if (!receive(fd.get(), buffer, deadline)) return;
     }
     buffer.erase(0, req->body_length);
 
@@ -169,7 +212,7 @@ void serve_connection(int raw_fd, std::string origin) {
     if (!req->keep_alive) response += "Connection: close\r\n";
     response += "\r\n";
     if (!head_only) response.append(answer.body.begin(), answer.body.end());
-    if (!send_all(fd.get(), response) || !req->keep_alive) return;
+    if (!send_all(fd.get(), response, Clock::now() + kDeadline) || !req->keep_alive) return;
   }
 }
 
@@ -198,13 +241,32 @@ int run(int port) {
   std::cout << origin << std::endl;
 
   for (;;) {
-    pollfd fds[2] = {{listener.get(), POLLIN, 0}, {g_signal_pipe[0], POLLIN, 0}};
-    if (::poll(fds, 2, -1) < 0) continue;  // EINTR from our own signal: the pipe tells
-    if (fds[1].revents != 0) return 0;
-    if ((fds[0].revents & POLLIN) == 0) continue;
+    // When every connection slot is taken, only the signal pipe is watched, for a moment.
+    const bool full = g_connections.load() >= kMaxConnections;
+    pollfd fds[2] = {{g_signal_pipe[0], POLLIN, 0}, {listener.get(), POLLIN, 0}};
+    if (::poll(fds, full ? 1 : 2, full ? 50 : -1) < 0) continue;  // EINTR: the pipe tells
+    if (fds[0].revents != 0) return 0;
+    if (full || (fds[1].revents & POLLIN) == 0) continue;
     int client = ::accept4(listener.get(), nullptr, nullptr, SOCK_CLOEXEC);
-    if (client < 0) continue;
-    std::thread(serve_connection, client, origin).detach();
+    if (client < 0) {
+      // Out of descriptors or memory: wait a little instead of spinning on the listener.
+      if (errno != EINTR && errno != ECONNABORTED) ::poll(nullptr, 0, 50);
+      continue;
+    }
+    try {
+      ++g_connections;
+      std::thread([client, origin] {
+        try {
+          serve_connection(client, origin);
+        } catch (const std::exception&) {
+          // Out of memory for one client's request: that connection ends, the server goes on.
+        }
+        --g_connections;
+      }).detach();
+    } catch (const std::system_error&) {
+      --g_connections;
+      ::close(client);  // no thread to spare: the client may try again
+    }
   }
 }
 

@@ -26,13 +26,17 @@ std::string key_for(std::string_view path) {
 
 }  // namespace
 
+bool is_on_origin(std::string_view url, std::string_view origin) {
+  if (!url.starts_with(origin)) return false;
+  // "fernway://localhostile/..." is another host, not a path on ours.
+  std::string_view rest = url.substr(origin.size());
+  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
+}
+
 std::string request_path(std::string_view url, std::string_view origin) {
   url = url.substr(0, url.find_first_of("?#"));
-  if (!url.starts_with(origin)) return {};
-  std::string_view rest = url.substr(origin.size());
-  // "fernway://localhostile/..." is another host, not a path on ours.
-  if (!rest.empty() && rest.front() != '/') return {};
-  return std::string(rest);
+  if (!is_on_origin(url, origin)) return {};
+  return std::string(url.substr(origin.size()));
 }
 
 std::string utf8_lossy(std::string_view bytes) {

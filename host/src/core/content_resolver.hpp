@@ -11,6 +11,9 @@
 
 namespace fernway {
 
+// True when `url` is on `origin` itself, not on a longer host name or another port.
+bool is_on_origin(std::string_view url, std::string_view origin);
+
 // The part of `url` after `origin`, without query and fragment; "" when `url` is not on
 // `origin` (which then serves the home page).
 std::string request_path(std::string_view url, std::string_view origin);

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content_resolver.hpp"
+
 namespace fernway {
 namespace {
 
@@ -51,15 +53,9 @@ bool names_own_window_at_most(const json& args, std::string_view label) {
 
 }  // namespace
 
-bool RequestRouter::is_content_origin(std::string_view url) const {
-  if (!url.starts_with(origin_)) return false;
-  std::string_view rest = url.substr(origin_.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
-}
-
 RouterReply RequestRouter::handle(std::string_view message, std::string_view caller_url,
                                   WindowControl& window) const {
-  if (!is_content_origin(caller_url)) return refuse("requests are only taken from the content");
+  if (!is_on_origin(caller_url, origin_)) return refuse("requests are only taken from the content");
   if (message.size() > kMaxMessageBytes) return refuse("message too large");
   if (nests_too_deep(message)) return refuse("malformed message: nested too deep");
 

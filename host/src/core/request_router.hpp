@@ -45,8 +45,6 @@ class RequestRouter {
                      WindowControl& window) const;
 
  private:
-  bool is_content_origin(std::string_view url) const;
-
   AppIdentity identity_;
   PagePermissions permissions_;
   std::string origin_;

@@ -38,25 +38,20 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size))};
 
   webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
-  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  BoxedPtr<SoupMessageHeaders, soup_message_headers_unref> headers{
+      soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE)};
   for (const auto& [name, value] : answer.headers) {
     if (name == "Content-Type") {
       webkit_uri_scheme_response_set_content_type(response.get(), value.c_str());
     }
     // Content-Type goes into the headers too, or page scripts cannot read it.
-    soup_message_headers_append(headers, name.c_str(), value.c_str());
+    soup_message_headers_append(headers.get(), name.c_str(), value.c_str());
   }
-  webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership
+  webkit_uri_scheme_response_set_http_headers(response.get(), headers.release());  // takes it
   webkit_uri_scheme_request_finish_with_response(request, response.get());
 }
 
 }  // namespace
-
-bool is_content_origin(std::string_view uri) {
-  if (!uri.starts_with(kContentOrigin)) return false;
-  std::string_view rest = uri.substr(kContentOrigin.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
-}
 
 void register_content_scheme(WebKitWebContext* context, const AssetStore& store) {
   // Not registered as "local": that would break same-origin XHR and fetch.

@@ -13,9 +13,6 @@ namespace fernway::gtk {
 inline constexpr std::string_view kContentScheme = "fernway";
 inline constexpr std::string_view kContentOrigin = "fernway://localhost";
 
-// True for addresses on the content origin (the only ones the window may show).
-bool is_content_origin(std::string_view uri);
-
 // `store` must outlive `context`.
 void register_content_scheme(WebKitWebContext* context, const AssetStore& store);
 

@@ -1,4 +1,4 @@
-// Owning handles for GLib, GObject and libsoup objects.
+// Owning handles for GLib, GObject, libsoup and WebKit objects.
 #pragma once
 
 #include <glib-object.h>
@@ -23,6 +23,14 @@ struct GBytesUnref {
   void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
 };
 using GBytesPtr = std::unique_ptr<GBytes, GBytesUnref>;
+
+// Boxed types with their own unref function.
+template <typename T, void (*Unref)(T*)>
+struct BoxedUnref {
+  void operator()(T* p) const { Unref(p); }
+};
+template <typename T, void (*Unref)(T*)>
+using BoxedPtr = std::unique_ptr<T, BoxedUnref<T, Unref>>;
 
 struct GFree {
   void operator()(gpointer p) const { g_free(p); }

@@ -2,6 +2,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include "content_resolver.hpp"
 #include "content_scheme.hpp"
 #include "embedded_files.hpp"
 
@@ -20,11 +21,10 @@ void install_page_bridge(WebKitUserContentManager* manager) {
   const std::string source(reinterpret_cast<const char*>(embedded::kPageBridge.data()),
                            embedded::kPageBridge.size());
   // Top frame only, content origin only, before any page script runs.
-  WebKitUserScript* script =
+  BoxedPtr<WebKitUserScript, webkit_user_script_unref> script{
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
-  webkit_user_content_manager_add_script(manager, script);
-  webkit_user_script_unref(script);
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr)};
+  webkit_user_content_manager_add_script(manager, script.get());
   webkit_user_content_manager_register_script_message_handler_with_reply(manager, kBridgeChannel,
                                                                          nullptr);
 }
@@ -129,7 +129,7 @@ gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* dec
       WebKitNavigationAction* action =
           webkit_navigation_policy_decision_get_navigation_action(navigation);
       const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      if (uri != nullptr && is_content_origin(uri)) {
+      if (uri != nullptr && is_on_origin(uri, kContentOrigin)) {
         webkit_policy_decision_use(decision);
       } else {
         webkit_policy_decision_ignore(decision);
