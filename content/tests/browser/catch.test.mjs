@@ -315,3 +315,37 @@ test('WebGL smoke: the Catch rules screen comes up on the WebGL renderer', async
     await webgl.close();
   }
 });
+
+test('a button left on screen after its click gives the hand cursor back, and shows it again once enabled', async () => {
+  const { page, context, errors } = await openPage(session.browser, `${session.origin}/catch.html`, { clockAt: CLOCK_AT });
+  await waitForScene(page, 'Menu');
+  // The rules screen's own button is destroyed after its click; this one stays, as a screen that enables it again keeps it.
+  await page.evaluate(() => {
+    const menu = window.game.scene.getScene('Menu');
+    const Button = menu.children.list.find((o) => o.type === 'Container').constructor;
+    window.fired = 0;
+    window.kept = new Button(menu, 360, 300).setImage('item', 'btn_1').onClick(() => (window.fired += 1));
+  });
+  await runSteps(page, 1);
+  const read = () => page.evaluate(() => ({ cursor: window.game.canvas.style.cursor, fired: window.fired }));
+  const on = await canvasPoint(page, 360, 300);
+  const off = await canvasPoint(page, 100, 700);
+  const clickKept = async () => {
+    await page.mouse.move(on.x, on.y);
+    await runSteps(page, 2);
+    assert.equal((await read()).cursor, 'pointer');
+    await page.mouse.down();
+    await page.mouse.up();
+    await runSteps(page, 9);
+    await page.mouse.move(off.x, off.y);
+    await runSteps(page, 2);
+  };
+
+  await clickKept();
+  assert.deepEqual(await read(), { cursor: '', fired: 1 });
+  await page.evaluate(() => window.kept.enable());
+  await clickKept();
+  assert.deepEqual(await read(), { cursor: '', fired: 2 });
+  expectNoErrors(errors);
+  await context.close();
+});

@@ -128,7 +128,12 @@ export class Button extends Phaser.GameObjects.Container {
   }
 
   disable(): this {
-    if (this.input) this.input.enabled = false;
+    if (!this.input) return this;
+    // A disabled object hears no pointer-out, so the hand it showed would stay on the canvas.
+    const { manager } = this.scene.input;
+    if (this.input.cursor) manager.setDefaultCursor(manager.defaultCursor);
+    // Also forgets that the pointer is over it, so that enabling it again shows the hand anew.
+    this.scene.input.disable(this);
     return this;
   }
 
