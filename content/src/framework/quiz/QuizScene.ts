@@ -5,6 +5,7 @@ import type { GameProfile } from '../GameProfile';
 import { RegistryKey } from '../RegistryKeys';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
+import { BOARD_BUTTON_LABEL_COLOR } from '../scenes/board';
 import type { GameDataStore } from '../rules/GameDataStore';
 import type { QuizManager } from '../rules/QuizManager';
 import { isRightChoice, type Question } from '../rules/questions';
@@ -31,7 +32,7 @@ const SCROLL_BAR = { width: 8, radius: 4, thumbHeight: 150, gap: 8 };
 /** Content drags only after this many pixels, so a tap on a row stays a click. */
 const DRAG_THRESHOLD = 10;
 const WHEEL_SPEED = 0.3;
-const CONFIRM = { frame: 'btn_1', y: 1100, fontSize: 48, color: '#803e29', label: '確定' };
+const CONFIRM = { frame: 'btn_1', y: 1100, fontSize: 48, color: BOARD_BUTTON_LABEL_COLOR, label: '確定' };
 const RIGHT_FEEDBACK = `[b]答題正確!積分 +${POINTS_FOR_RIGHT}[/b]`;
 const WRONG_FEEDBACK = '[b]答題錯誤!積分 +0[/b]';
 const RIGHT_OPTION_PREFIX = '正解是：';

@@ -9,8 +9,7 @@ import { EventBinder } from '../widgets/EventBinder';
 import { IconMeter } from '../widgets/IconMeter';
 import { PointMeter } from '../widgets/PointMeter';
 import { TimerMeter } from '../widgets/TimerMeter';
-
-const HOME_URL = './';
+import { goHome } from './home';
 
 type ChangeListener = (store: GameDataStore, value: number, delta: number) => void;
 
@@ -68,7 +67,7 @@ export class HudScene extends Phaser.Scene {
     }
     if (hud.homeButton) {
       const { frame, x, y } = hud.homeButton;
-      new Button(this, x, y).setImage('item', frame).onClick(() => window.location.assign(HOME_URL));
+      new Button(this, x, y).setImage('item', frame).onClick(goHome);
     }
 
     if (this.pointMeter) {

@@ -5,10 +5,9 @@ import { SceneKey } from '../SceneKeys';
 import { Button } from '../widgets/Button';
 import { addMarkupText, type MarkupText } from '../widgets/markupText';
 import { wrapText } from '../widgets/wrapText';
-import { addBoard, resolveY, type PlacedBoard } from './board';
+import { addBoard, BOARD_BUTTON_LABEL_COLOR, resolveY, type PlacedBoard } from './board';
 
 const BUTTON_FRAME = 'btn_1';
-const BUTTON_LABEL_COLOR = '#803e29';
 const VERSION_FROM_BOTTOM = 30;
 const VERSION_DEPTH = 1000;
 
@@ -120,7 +119,7 @@ export class MenuScene extends Phaser.Scene {
     const { y, labelSize } = this.menu.button;
     return new Button(this, cX, resolveY(y, this.board as PlacedBoard))
       .setImage('item', BUTTON_FRAME)
-      .setLabel(labelSize, BUTTON_LABEL_COLOR, this.step.button)
+      .setLabel(labelSize, BOARD_BUTTON_LABEL_COLOR, this.step.button)
       .onClick(() => this.onStepButton());
   }
 

@@ -6,12 +6,11 @@ import type { GameDataStore } from '../rules/GameDataStore';
 import { BoxPanel } from '../widgets/BoxPanel';
 import { Button } from '../widgets/Button';
 import { addMarkupText } from '../widgets/markupText';
-import { addBoard, resolveY } from './board';
+import { addBoard, BOARD_BUTTON_LABEL_COLOR, resolveY } from './board';
+import { goHome } from './home';
 import type { HudScene } from './HudScene';
 
-const HOME_URL = './';
 const BUTTON_LABEL = '回遊戲選單';
-const BUTTON_LABEL_COLOR = '#803e29';
 const SCORE_COLOR = '#000';
 
 /** The last screen of a play, over the frozen scenes: the outcome, the points, the way home. */
@@ -91,8 +90,8 @@ export class ResultScene extends Phaser.Scene {
     const { button } = result;
     new Button(this, layout.cX, resolveY(button.y, board))
       .setImage('item', button.frame)
-      .setLabel(button.labelSize, BUTTON_LABEL_COLOR, BUTTON_LABEL)
-      .onClick(() => window.location.assign(HOME_URL));
+      .setLabel(button.labelSize, BOARD_BUTTON_LABEL_COLOR, BUTTON_LABEL)
+      .onClick(goHome);
   }
 
   private isWon(result: ResultProfile): boolean {

@@ -2,6 +2,9 @@ import Phaser from 'phaser';
 import type { BoardY, PictureRef } from '../GameProfile';
 import type { GameLayout } from '../GameLayout';
 
+/** The label colour of the buttons on the rules, question and result boards. */
+export const BOARD_BUTTON_LABEL_COLOR = '#803e29';
+
 /** A board picture centred on the canvas, with its top (T) and bottom (E) edges. */
 export interface PlacedBoard {
   image: Phaser.GameObjects.Image;

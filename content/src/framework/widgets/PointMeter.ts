@@ -1,11 +1,7 @@
 import Phaser from 'phaser';
-import { GAME_FONTS } from '../GameLayout';
-import { addMarkupText, type MarkupText } from './markupText';
-import { popText } from './popText';
+import type { MarkupText } from './markupText';
+import { addMeterText, METER_FONT_SIZE, popText } from './popText';
 
-const TEXT_DY = 2;
-const TEXT_COLOR = '#4a2a27';
-const FONT_SIZE = 56;
 const SHRUNK_FONT_SIZE = 44;
 
 export interface PointMeterLook {
@@ -26,15 +22,11 @@ export class PointMeter {
     private readonly scene: Phaser.Scene,
     x: number,
     y: number,
-    initial = 0,
-    private readonly look: PointMeterLook = { boardFrame: 'board_point', textOffset: 28, shrinkLength: 4 },
+    initial: number,
+    private readonly look: PointMeterLook,
   ) {
     this.board = scene.add.image(x, y, 'item', look.boardFrame);
-    this.text = addMarkupText(scene, x + look.textOffset, y + TEXT_DY, '', {
-      fontFamily: GAME_FONTS.en,
-      fontSize: `${FONT_SIZE}px`,
-      color: TEXT_COLOR,
-    }).setOrigin(0.5);
+    this.text = addMeterText(scene, x, y, look.textOffset);
     this.value = initial;
     this.show();
   }
@@ -50,7 +42,7 @@ export class PointMeter {
 
   private show(): void {
     const digits = String(this.value);
-    this.text.setFontSize(digits.length >= this.look.shrinkLength ? SHRUNK_FONT_SIZE : FONT_SIZE);
+    this.text.setFontSize(digits.length >= this.look.shrinkLength ? SHRUNK_FONT_SIZE : METER_FONT_SIZE);
     this.text.setText(`[b]${digits}[/b]`);
     popText(this.scene, this.text);
   }

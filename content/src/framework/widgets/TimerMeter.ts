@@ -1,12 +1,9 @@
 import Phaser from 'phaser';
-import { GAME_FONTS } from '../GameLayout';
-import { addMarkupText, type MarkupText } from './markupText';
-import { popText } from './popText';
+import type { MarkupText } from './markupText';
+import { addMeterText, popText } from './popText';
 
 const TICK_MS = 1000;
 const TEXT_DX = 28;
-const TEXT_DY = 2;
-const TEXT_COLOR = '#4a2a27';
 const LOW_COLOR = '#ff0000';
 const LOW_BELOW = 10;
 
@@ -29,11 +26,7 @@ export class TimerMeter {
     this.value = seconds;
     this.initial = seconds;
     this.board = scene.add.image(x, y, 'item', boardFrame);
-    this.text = addMarkupText(scene, x + TEXT_DX, y + TEXT_DY, '', {
-      fontFamily: GAME_FONTS.en,
-      fontSize: '56px',
-      color: TEXT_COLOR,
-    }).setOrigin(0.5);
+    this.text = addMeterText(scene, x, y, TEXT_DX);
     this.show();
     this.event = scene.time.addEvent({
       delay: TICK_MS,
