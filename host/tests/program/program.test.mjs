@@ -85,7 +85,10 @@ test('shows the home page in window main titled 雲杉漫遊記 and ends with st
     await mkdir(ARTIFACTS, { recursive: true });
     await writeFile(path.join(ARTIFACTS, 'home.png'), png);
 
-    assert.deepEqual(await session.invoke('window.close', { label: 'main' }), { ok: true, value: null });
+    // The window may be gone before the reply has travelled back to WebDriver: a lost reply
+    // is no failure, a refusal is, and the exit status shows that the close was carried out.
+    const reply = await session.invoke('window.close', { label: 'main' }).catch(() => null);
+    if (reply !== null) assert.deepEqual(reply, { ok: true, value: null });
     assert.equal(await session.exitStatus(), '0');
     await waitFor(async () => (await windowIds()).length === 0, 'the window to go');
   });

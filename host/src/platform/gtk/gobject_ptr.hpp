@@ -14,23 +14,16 @@ struct GObjectUnref {
 template <typename T>
 using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 
-struct GErrorFree {
-  void operator()(GError* error) const { g_error_free(error); }
-};
-using GErrorPtr = std::unique_ptr<GError, GErrorFree>;
-
-struct GBytesUnref {
-  void operator()(GBytes* bytes) const { g_bytes_unref(bytes); }
-};
-using GBytesPtr = std::unique_ptr<GBytes, GBytesUnref>;
-
-// Boxed types with their own unref function.
+// Boxed types with their own unref or free function.
 template <typename T, void (*Unref)(T*)>
 struct BoxedUnref {
   void operator()(T* p) const { Unref(p); }
 };
 template <typename T, void (*Unref)(T*)>
 using BoxedPtr = std::unique_ptr<T, BoxedUnref<T, Unref>>;
+
+using GErrorPtr = BoxedPtr<GError, g_error_free>;
+using GBytesPtr = BoxedPtr<GBytes, g_bytes_unref>;
 
 struct GFree {
   void operator()(gpointer p) const { g_free(p); }
