@@ -7,14 +7,3 @@ export const SceneKey = {
   Quiz: 'Quiz',
   Result: 'Result',
 } as const;
-
-export type SceneKeyName = (typeof SceneKey)[keyof typeof SceneKey];
-
-export const SCENE_ORDER: readonly SceneKeyName[] = [
-  SceneKey.Preload,
-  SceneKey.Menu,
-  SceneKey.Main,
-  SceneKey.Hud,
-  SceneKey.Quiz,
-  SceneKey.Result,
-];

@@ -1,5 +1,6 @@
 // The per-game look and flow of the "Quiz" scene. Every game states its quiz as one of these
 // records in its profile; the scene itself holds only what all games share.
+import type { BoardY, PictureRef } from '../GameProfile';
 
 /** What "確定" does once the visit's last question has been answered. */
 export type QuizConfirm =
@@ -7,22 +8,6 @@ export type QuizConfirm =
   | { kind: 'result'; outcome?: 'win' | 'lose' }
   /** Resume the paused "Hud" and "Main" and close the question. */
   | { kind: 'resumePlay' };
-
-/** The board behind the question: a frame of the atlas "item" or an image of its own. */
-export type QuizBoard = { kind: 'atlasFrame'; frame: string } | { kind: 'image'; key: string };
-
-/** Where the heading's centre goes, by y; x is always the layout's centre. */
-export type QuizHeadingPlacement =
-  /** `offset` pixels below the board's top edge (read from the board's size at run time). */
-  | { from: 'boardTop'; offset: number }
-  /** `offset` pixels from the layout's vertical centre. */
-  | { from: 'centre'; offset: number };
-
-export interface QuizHeading {
-  /** Frame of the atlas "item". */
-  frame: string;
-  placement: QuizHeadingPlacement;
-}
 
 export interface QuizColour {
   color: number;
@@ -55,8 +40,10 @@ export interface QuizOptionFrames {
 
 /** Everything about a game's quiz except what "確定" does. */
 export interface QuizLayout {
-  board: QuizBoard;
-  heading: QuizHeading;
+  /** Centred on the canvas. */
+  board: PictureRef;
+  /** A frame of the atlas "item", centred horizontally. */
+  heading: { frame: string; y: BoardY };
   panelWidth: number;
   questionView: QuizView;
   answerView: QuizView;
@@ -77,8 +64,8 @@ export interface QuizProfile extends QuizLayout {
 
 /** Catch, Flip and Squirrel games: the wooden board of the atlas, one question per visit. */
 export const QUIZ_WOOD_BOARD: Readonly<QuizLayout> = {
-  board: { kind: 'atlasFrame', frame: 'board_1' },
-  heading: { frame: 'head_quiz', placement: { from: 'boardTop', offset: 140 } },
+  board: { frame: 'board_1' },
+  heading: { frame: 'head_quiz', y: { fromTop: 140 } },
   panelWidth: 570,
   questionView: { height: 860, offsetY: 60, thumb: { color: 0xde8658, alpha: 1 } },
   answerView: { height: 740, offsetY: 0, thumb: { color: 0xde8658, alpha: 1 } },
@@ -93,8 +80,9 @@ export const QUIZ_WOOD_BOARD: Readonly<QuizLayout> = {
 
 /** Sort game: the separate board image, dark texts, three questions per visit. */
 export const QUIZ_SORT: Readonly<QuizLayout> = {
-  board: { kind: 'image', key: 'board' },
-  heading: { frame: 'tag_quiz', placement: { from: 'centre', offset: -450 } },
+  board: { image: 'board' },
+  // 450 above the canvas centre (647).
+  heading: { frame: 'tag_quiz', y: { at: 197 } },
   panelWidth: 620,
   questionView: { height: 850, offsetY: 70, thumb: { color: 0xfed72b, alpha: 1 } },
   answerView: { height: 730, offsetY: 0, thumb: { color: 0xf6dbaf, alpha: 1 } },

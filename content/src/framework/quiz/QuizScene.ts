@@ -5,7 +5,7 @@ import type { GameProfile } from '../GameProfile';
 import { RegistryKey } from '../RegistryKeys';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
-import { BOARD_BUTTON_LABEL_COLOR } from '../scenes/board';
+import { addBoard, BOARD_BUTTON_LABEL_COLOR, resolveY } from '../scenes/board';
 import type { GameDataStore } from '../rules/GameDataStore';
 import type { QuizManager } from '../rules/QuizManager';
 import { isRightChoice, type Question } from '../rules/questions';
@@ -84,16 +84,8 @@ export class QuizScene extends Phaser.Scene {
 
   private drawBoard(): void {
     const { layout, quiz } = this.profile;
-    const board =
-      quiz.board.kind === 'atlasFrame'
-        ? this.add.image(layout.cX, layout.cY, ATLAS, quiz.board.frame)
-        : this.add.image(layout.cX, layout.cY, quiz.board.key);
-    const { placement } = quiz.heading;
-    const headingY =
-      placement.from === 'boardTop'
-        ? board.y - board.displayHeight / 2 + placement.offset
-        : layout.cY + placement.offset;
-    this.add.image(layout.cX, headingY, ATLAS, quiz.heading.frame);
+    const board = addBoard(this, layout, quiz.board);
+    this.add.image(layout.cX, resolveY(quiz.heading.y, board), ATLAS, quiz.heading.frame);
   }
 
   private showQuestion(): void {

@@ -42,8 +42,3 @@ export class RexUiPlugin extends Phaser.Plugins.ScenePlugin {
     this.add = new RexUiFactory(scene);
   }
 }
-
-/** A scene that reads the plugin through its mapping. */
-export interface RexUiScene extends Phaser.Scene {
-  readonly rexUI: RexUiPlugin;
-}
