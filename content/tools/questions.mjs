@@ -15,6 +15,10 @@ export const QUESTIONS_PER_SET = 20;
 const OPTION_PREFIXES = ['A.', 'B.', 'C.', 'D.'];
 const QUESTION_FIELDS = ['id', 'type', 'text', 'options', 'answer'];
 const SET_FIELDS = ['set', 'game', 'questions'];
+// A right option that stands out by its length gives the answer away.
+const MAX_RIGHT_OPTION_LEAD = 3;
+// Option lists the campaign sheet gives word for word ("set/id"): their lengths are not ours to even out.
+const GIVEN_OPTION_LISTS = new Set(['1/3', '1/16', '2/5', '3/18', '4/17', '5/17']);
 
 const isObject = (v) => typeof v === 'object' && v !== null && !Array.isArray(v);
 const isFilled = (v) => typeof v === 'string' && v.trim() !== '';
@@ -25,7 +29,23 @@ function unknownFields(record, known) {
   return Object.keys(record).filter((key) => !known.includes(key));
 }
 
-function questionProblems(q, where) {
+// Counts characters, not UTF-16 units, so that every Chinese character weighs one.
+const optionLength = (option, prefix) => [...option.slice(prefix.length).trim()].length;
+
+function rightOptionLeadProblem(options, answer) {
+  const lengths = options.map((option, i) => optionLength(option, OPTION_PREFIXES[i]));
+  const right = answer - 1;
+  const longestWrong = Math.max(...lengths.filter((_, i) => i !== right));
+  const lead = lengths[right] - longestWrong;
+  if (lead <= MAX_RIGHT_OPTION_LEAD) return null;
+  const letter = OPTION_PREFIXES[right][0];
+  return (
+    `the right option ${letter} is ${lead} characters longer than every wrong one ` +
+    `(at most ${MAX_RIGHT_OPTION_LEAD}): shorten it or lengthen a wrong one`
+  );
+}
+
+function questionProblems(q, where, givenOptions) {
   const problems = [];
   const report = (what) => problems.push(`${where}: ${what}`);
   for (const key of unknownFields(q, QUESTION_FIELDS)) report(`unknown field "${key}"`);
@@ -34,15 +54,18 @@ function questionProblems(q, where) {
   if (!isFilled(q.text)) report('"text" must be a non-empty text');
   else if (hasMarkup(q.text)) report('"text" must not contain "[" or "]"');
 
+  let optionsSound = false;
   if (!Array.isArray(q.options) || q.options.length !== OPTION_PREFIXES.length) {
     report(`"options" must be a list of exactly ${OPTION_PREFIXES.length} texts`);
   } else {
     const seen = new Map();
+    optionsSound = true;
     q.options.forEach((option, i) => {
       const prefix = OPTION_PREFIXES[i];
       const n = i + 1;
       if (typeof option !== 'string' || !option.startsWith(prefix)) {
         report(`option ${n} must start with "${prefix}"`);
+        optionsSound = false;
         return;
       }
       const body = option.slice(prefix.length).trim();
@@ -55,6 +78,9 @@ function questionProblems(q, where) {
 
   if (!Number.isInteger(q.answer) || q.answer < 1 || q.answer > OPTION_PREFIXES.length) {
     report(`"answer" must be a whole number from 1 (A) to ${OPTION_PREFIXES.length} (D)`);
+  } else if (optionsSound && !givenOptions) {
+    const lead = rightOptionLeadProblem(q.options, q.answer);
+    if (lead) report(lead);
   }
   return problems;
 }
@@ -91,7 +117,8 @@ function setProblems(entry, index) {
     } else {
       seenIds.add(q.id);
     }
-    problems.push(...questionProblems(q, qWhere));
+    const givenOptions = validId && GIVEN_OPTION_LISTS.has(`${setNo}/${q.id}`);
+    problems.push(...questionProblems(q, qWhere, givenOptions));
   });
   return problems;
 }

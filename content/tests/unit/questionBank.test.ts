@@ -73,14 +73,28 @@ describe('question bank content', () => {
     expect(q.answer).toBe(answer);
   });
 
-  it('offers "以上皆是" only as option D and only when it is the right one', () => {
-    const misplaced = bank.sets.flatMap((s) =>
+  it('offers "以上皆是" only as option D, and not always as the right one', () => {
+    const offering = bank.sets.flatMap((s) =>
       s.questions
         .filter((q) => q.options.some((o) => o.endsWith('以上皆是')))
-        .filter((q) => !q.options[3].endsWith('以上皆是') || q.answer !== 4)
-        .map((q) => `set ${s.set}, id ${q.id}`),
+        .map((q) => ({ set: s.set, q })),
     );
-    expect(misplaced).toEqual([]);
+    const misplaced = offering.filter(({ q }) => !q.options[3].endsWith('以上皆是'));
+    expect(misplaced.map(({ set, q }) => `set ${set}, id ${q.id}`)).toEqual([]);
+    const right = offering.filter(({ q }) => q.answer === 4).length;
+    expect(right).toBeGreaterThan(0);
+    expect(right).toBeLessThan(offering.length);
+  });
+
+  it('makes the right option the single longest no more often than chance would', () => {
+    const length = (option: string) => [...option.slice(2)].length;
+    const longest = bank.sets.flatMap((s) =>
+      s.questions.filter((q) => {
+        const right = length(q.options[q.answer - 1]);
+        return q.options.every((o, i) => i === q.answer - 1 || length(o) < right);
+      }),
+    );
+    expect(longest.length).toBeLessThanOrEqual(25);
   });
 });
 
@@ -112,6 +126,43 @@ describe('question bank check', () => {
     breakIt(broken);
     const problems = questionBankProblems(broken);
     expect(problems).toContainEqual(expect.stringMatching(message));
+  });
+
+  describe('a right option longer than every wrong one', () => {
+    const withOptions = (set: number, id: number, options: string[], answer: number) => {
+      const broken: QuestionBank = structuredClone(bank);
+      Object.assign(q(broken, set, id), { options, answer });
+      return questionBankProblems(broken);
+    };
+    const lead = /the right option [A-D] is \d+ characters longer than every wrong one/;
+    const refusal = (where: string, letter: string, by: number) =>
+      `${where}: the right option ${letter} is ${by} characters longer than every wrong one ` +
+      '(at most 3): shorten it or lengthen a wrong one';
+
+    it.each<[string, string[], number, string[]]>([
+      ['by 3, accepted', ['A.縣市地方稅稽徵機關', 'B.國稅局', 'C.中央銀行', 'D.財政部關務署'], 1, []],
+      [
+        'by 4, refused',
+        ['A.各縣市地方稅稽徵機關', 'B.國稅局', 'C.中央銀行', 'D.財政部關務署'],
+        1,
+        [refusal('set 2, id 6', 'A', 4)],
+      ],
+      [
+        'by 4 over some wrong ones, not over the longest',
+        ['A.國稅局', 'B.各縣市地方稅稽徵機關', 'C.中央銀行', 'D.財政部各地區國稅局'],
+        2,
+        [],
+      ],
+      ['the shortest, whatever the others', ['A.國稅局', 'B.縣市', 'C.財政部各地區國稅局及分局', 'D.中央銀行'], 2, []],
+    ])('%s', (_name, options, answer, expected) => {
+      expect(withOptions(2, 6, options, answer).filter((p) => lead.test(p))).toEqual(expected);
+    });
+
+    it('lets a list the campaign gives word for word stand, and no other', () => {
+      const given = record(3, 18);
+      expect(withOptions(3, 18, given.options, given.answer)).toEqual([]);
+      expect(withOptions(3, 17, given.options, given.answer)).toEqual([refusal('set 3, id 17', 'A', 4)]);
+    });
   });
 
   it('accepts the shipped bank and rejects a bank without sets', () => {
