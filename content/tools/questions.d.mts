@@ -1,4 +1,6 @@
 // Types of the question bank checker, for the TypeScript tests.
+import type { GAME_NAMES } from '../src/framework/gameNames.mjs';
+
 export interface QuestionRecord {
   id: number;
   type: string;
@@ -10,7 +12,7 @@ export interface QuestionRecord {
 
 export interface QuestionSet {
   set: number;
-  game: 'squirrel' | 'sort' | 'catch' | 'flip' | 'quiz';
+  game: (typeof GAME_NAMES)[number];
   questions: QuestionRecord[];
 }
 

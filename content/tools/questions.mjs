@@ -3,6 +3,7 @@
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { GAME_NAMES } from '../src/framework/gameNames.mjs';
 
 export const BANK_FILE = path.resolve(
   path.dirname(fileURLToPath(import.meta.url)),
@@ -10,7 +11,7 @@ export const BANK_FILE = path.resolve(
 );
 
 // One set per game, in the order the bank keeps them.
-export const SET_GAMES = ['squirrel', 'sort', 'catch', 'flip', 'quiz'];
+export const SET_GAMES = GAME_NAMES;
 export const QUESTIONS_PER_SET = 20;
 const OPTION_PREFIXES = ['A.', 'B.', 'C.', 'D.'];
 const QUESTION_FIELDS = ['id', 'type', 'text', 'options', 'answer'];

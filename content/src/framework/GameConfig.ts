@@ -1,6 +1,6 @@
 import Phaser from 'phaser';
 import BBCodeTextPlugin from 'phaser3-rex-plugins/plugins/bbcodetext-plugin.js';
-import { RexUiPlugin } from './quiz/RexUiPlugin';
+import { RexUiPlugin } from './widgets/RexUiPlugin';
 import type { GameProfile } from './GameProfile';
 
 /** The element the canvas is fitted into. */

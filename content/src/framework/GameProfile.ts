@@ -1,8 +1,12 @@
 import type Phaser from 'phaser';
 import type { GameLayout } from './GameLayout';
+import type { GAME_NAMES } from './gameNames.mjs';
+import type { BoardY, PictureRef, TextLook } from './placement';
+import type { QuestionProfile } from './question/QuestionProfile';
 import type { StoreProfile } from './rules/GameDataStore';
 import type { QuestionSetNumber } from './rules/questions';
-import type { QuizProfile } from './quiz/QuizProfile';
+import type { Outcome } from './rules/resultScore';
+import type { SceneKey } from './SceneKeys';
 
 /** Everything that makes one game different from the others; the framework reads only this. */
 export interface GameProfile {
@@ -18,13 +22,20 @@ export interface GameProfile {
   readonly loadingBar: LoadingBarProfile;
   readonly menu?: MenuProfile;
   readonly hud?: HudProfile;
-  readonly quiz: QuizProfile;
+  /** The shared question scene's look and flow; the Quiz game asks its own trials instead. */
+  readonly question?: QuestionProfile;
   readonly result?: ResultProfile;
-  /** The game's own play scene; a game without one builds no game on its page. */
-  readonly createMain?: () => Phaser.Scene;
+  /** The scene under each of the six keys; a game whose play is not built yet has none. */
+  readonly scenes?: GameScenes;
 }
 
-export type GameName = 'squirrel' | 'sort' | 'catch' | 'flip' | 'quiz';
+export type GameName = (typeof GAME_NAMES)[number];
+
+/** A scene class of a game; each is built once with the game's profile. */
+export type SceneClass = new (profile: GameProfile) => Phaser.Scene;
+
+/** The scene class under each key; the framework registers them in its fixed order. */
+export type GameScenes = { readonly [K in keyof typeof SceneKey]: SceneClass };
 
 export interface AssetProfile {
   /** Loader base path of the game's pictures. */
@@ -50,20 +61,6 @@ export interface LoadingBarProfile {
   readonly frameColor: number;
   readonly barColor: number;
   readonly outlineColor: string;
-}
-
-/** A picture: a frame of the atlas "item" or a separately loaded image. */
-export type PictureRef = { readonly frame: string } | { readonly image: string };
-
-/** A vertical position: fixed, or measured from the board's top or bottom edge. */
-export type BoardY =
-  | { readonly at: number }
-  | { readonly fromTop: number }
-  | { readonly fromBottom: number };
-
-export interface TextLook {
-  readonly size: number;
-  readonly color: string;
 }
 
 export interface MenuProfile {
@@ -114,7 +111,7 @@ export type MenuStep = {
 /** What the Hud does when its countdown reaches 0. */
 export type TimeUpAction =
   | { readonly kind: 'quiz' }
-  | { readonly kind: 'result'; readonly outcome?: 'win' | 'lose' };
+  | { readonly kind: 'result'; readonly outcome?: Outcome };
 
 export interface HudProfile {
   readonly countdown: {
@@ -145,8 +142,8 @@ export interface HudProfile {
 
 export interface ResultProfile {
   readonly board: PictureRef;
-  /** How a play counts as won: by the outcome given, or by "Main" having no fragment left. */
-  readonly wonBy: 'outcome' | 'noBlocksLeft';
+  /** How a play counts as won: by the outcome given, or by a cleared board. */
+  readonly wonBy: 'outcome' | 'boardCleared';
   readonly picture?: {
     readonly won: { readonly frame: string; readonly x: number; readonly y: number };
     readonly lost: { readonly frame: string; readonly x: number; readonly y: number };
@@ -176,13 +173,7 @@ export interface ResultProfile {
   readonly button: { readonly frame: string; readonly y: BoardY; readonly labelSize: number };
 }
 
-/**
- * A game page's profile before all of its scenes exist: the Quiz game's own question trials
- * replace the shared quiz, so it has no shared quiz record.
- */
-export type PageProfile = Omit<GameProfile, 'quiz'> & { readonly quiz?: QuizProfile };
-
 /** Whether the page has everything needed to build its game. */
-export function isPlayable(profile: PageProfile): profile is GameProfile & { createMain: () => Phaser.Scene } {
-  return profile.quiz !== undefined && profile.createMain !== undefined;
+export function isPlayable(profile: GameProfile): profile is GameProfile & { scenes: GameScenes } {
+  return profile.scenes !== undefined;
 }

@@ -4,4 +4,6 @@ export const RegistryKey = {
   quizManager: 'quizManager',
   state: 'state',
   entryLink: 'entry-link',
+  /** The Hud's countdown in whole seconds, for the play scene that ends a play early. */
+  secondsLeft: 'secondsLeft',
 } as const;

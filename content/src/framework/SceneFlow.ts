@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import type { ResultStart } from './rules/resultScore';
 import { SceneKey } from './SceneKeys';
 
 /**
@@ -60,10 +61,19 @@ export class SceneFlow {
     }
   }
 
+  /**
+   * Freezes every running scene, the caller included, and opens `key` over them at the next
+   * step: the way a question or a result is shown over the play.
+   */
+  showOver(key: string, data?: object): void {
+    this.pauseAll();
+    this.scene.scene.launch(key, data);
+  }
+
   /** Shows the result over the frozen play, rebuilding it when it already shows. */
-  endGame(result: string): void {
+  endGame(result: ResultStart): void {
     this.pauseAll([SceneKey.Result]);
     this.scene.scene.stop(SceneKey.Result);
-    this.scene.scene.launch(SceneKey.Result, { result });
+    this.scene.scene.launch(SceneKey.Result, result);
   }
 }

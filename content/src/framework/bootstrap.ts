@@ -1,6 +1,6 @@
 import type Phaser from 'phaser';
 import { lockViewportZoom } from '../site/viewport';
-import type { PageProfile } from './GameProfile';
+import type { GameProfile } from './GameProfile';
 
 const ROTATE_HINT = '請將裝置轉向操作';
 const HINT_MAX_WIDTH = 992;
@@ -27,7 +27,7 @@ interface PageParts {
   masks: HTMLElement[];
   /** The game's canvas fitted to the window as it is now; undefined without a game. */
   fittedCanvas: () => HTMLCanvasElement | undefined;
-  layout: PageProfile['layout'];
+  layout: GameProfile['layout'];
 }
 
 let pendingMaskFrame = 0;
@@ -61,7 +61,7 @@ export function updateLayout(parts: PageParts, win: Window = window): void {
  * hint, and builds the game on the window's load event. Acts only on the game's own page.
  */
 export function bootstrapGame(
-  profile: PageProfile,
+  profile: GameProfile,
   buildGame: (gameElement: HTMLElement) => Phaser.Game | undefined,
   doc: Document = document,
 ): void {

@@ -1,5 +1,5 @@
 import { bootstrapGame } from '../framework/bootstrap';
-import { isPlayable, type PageProfile } from '../framework/GameProfile';
+import { isPlayable, type GameName, type GameProfile } from '../framework/GameProfile';
 import { GameShell } from '../framework/GameShell';
 import { catchProfile } from './catch/profile';
 import { flipProfile } from './flip/profile';
@@ -7,14 +7,19 @@ import { quizGameProfile } from './quiz/profile';
 import { sortProfile } from './sort/profile';
 import { squirrelProfile } from './squirrel/profile';
 
-/** In this order every game's page bootstrap runs; each acts only on its own page. */
-const GAMES: readonly PageProfile[] = [squirrelProfile, quizGameProfile, sortProfile, catchProfile, flipProfile];
+const PROFILES: { readonly [name in GameName]: GameProfile } = {
+  squirrel: squirrelProfile,
+  sort: sortProfile,
+  catch: catchProfile,
+  flip: flipProfile,
+  quiz: quizGameProfile,
+};
 
-/** Runs every game's page bootstrap; a game whose play is not built yet builds no game. */
+/** Runs every game's page bootstrap; each acts only on its own page, and a game whose play is not built yet builds no game. */
 export function bootstrapGames(): void {
-  for (const profile of GAMES) {
+  for (const profile of Object.values(PROFILES)) {
     bootstrapGame(profile, (gameElement) =>
-      isPlayable(profile) ? new GameShell(profile, profile.createMain, gameElement) : undefined,
+      isPlayable(profile) ? new GameShell(profile, profile.scenes, gameElement) : undefined,
     );
   }
 }

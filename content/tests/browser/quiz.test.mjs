@@ -215,11 +215,33 @@ test('a long question scrolls by drag and wheel; its answer opens scrolled to th
   await context.close();
 });
 
+test('a tap that slides a little chooses where nothing scrolls, and is no choice where the panel scrolls', async () => {
+  // 15 logical pixels sideways: past the drag threshold, yet no scroll in a vertical panel.
+  const slide = (row) => dragCanvas(page, row, { x: row.x + 15, y: row.y }, { steps: 3 });
+  const { page, context, errors } = await openCatch();
+  await openQuizWith(page, LONG);
+  const long = await readQuiz(page);
+  const inView = long.rows.find((r) => r.y > long.view.top + 40 && r.y < long.view.bottom - 40);
+  await slide(inView);
+  await runSteps(page, 30);
+  assert.equal((await readQuiz(page)).rows.length, 4, 'a scrollable question stays open');
+
+  await openQuizWith(page, SHORT);
+  const short = await readQuiz(page);
+  assert.equal(short.sliderVisible, false);
+  await slide(short.rows[1]);
+  const answer = await readQuiz(page);
+  assert.equal(answer.rows.length, 0, 'the answer view replaced the question');
+  assert.equal(answer.point, 50);
+  expectNoErrors(errors);
+  await context.close();
+});
+
 /** Gives the Catch page's question scene another game's "確定" behaviour. */
 async function setQuizFlow(page, flow) {
   await page.evaluate((f) => {
     const scene = window.game.scene.getScene('Quiz');
-    scene.profile = { ...scene.profile, quiz: { ...scene.profile.quiz, ...f } };
+    scene.profile = { ...scene.profile, question: { ...scene.profile.question, ...f } };
   }, flow);
 }
 
@@ -248,7 +270,7 @@ test('three questions per visit: 確定 shows the next until the third, then the
     }
     assert.equal(await page.evaluate(() => window.game.scene.isActive('Result')), asked === 3);
   }
-  const outcome = await page.evaluate(() => window.game.scene.getScene('Result').sys.settings.data?.result);
+  const outcome = await page.evaluate(() => window.game.scene.getScene('Result').sys.settings.data?.outcome);
   assert.equal(outcome, 'win');
   expectNoErrors(errors);
   await context.close();

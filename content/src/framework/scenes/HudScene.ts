@@ -4,12 +4,14 @@ import { RegistryKey } from '../RegistryKeys';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
 import type { GameDataStore } from '../rules/GameDataStore';
+import type { ResultStart } from '../rules/resultScore';
 import { Button } from '../widgets/Button';
 import { EventBinder } from '../widgets/EventBinder';
 import { IconMeter } from '../widgets/IconMeter';
 import { PointMeter } from '../widgets/PointMeter';
 import { TimerMeter } from '../widgets/TimerMeter';
 import { goHome } from './home';
+import { ATLAS_KEY } from '../AtlasKey';
 
 type ChangeListener = (store: GameDataStore, value: number, delta: number) => void;
 
@@ -20,6 +22,7 @@ export class HudScene extends Phaser.Scene {
   pointMeter?: PointMeter;
   iconMeter?: IconMeter;
   private fpsText?: Phaser.GameObjects.Text;
+  private shownSeconds?: number;
 
   constructor(private readonly profile: GameProfile) {
     super({ key: SceneKey.Hud });
@@ -47,6 +50,8 @@ export class HudScene extends Phaser.Scene {
       countdown.frame,
     );
     this.timerMeter.resume();
+    this.shownSeconds = undefined;
+    this.publishSecondsLeft();
 
     if (hud.pointMeter) {
       const { frame, x, y, textOffset, shrinkLength } = hud.pointMeter;
@@ -67,7 +72,7 @@ export class HudScene extends Phaser.Scene {
     }
     if (hud.homeButton) {
       const { frame, x, y } = hud.homeButton;
-      new Button(this, x, y).setImage('item', frame).onClick(goHome);
+      new Button(this, x, y).setImage(ATLAS_KEY, frame).onClick(goHome);
     }
 
     if (this.pointMeter) {
@@ -78,7 +83,7 @@ export class HudScene extends Phaser.Scene {
       const meter = this.iconMeter;
       binder.on<Parameters<ChangeListener>>('changedata-hp', (_store, value) => {
         meter.setValue(value);
-        if (value <= 0) this.showOver(SceneKey.Result, { result: 'lose' });
+        if (value <= 0) this.showResult({ outcome: 'lose', secondsLeft: this.timerMeter.getValue() });
       });
     }
 
@@ -97,17 +102,24 @@ export class HudScene extends Phaser.Scene {
 
   override update(): void {
     this.fpsText?.setText(`FPS:${Math.floor(this.game.loop.actualFps)}`);
+    // The Hud steps before "Main", so the play scene reads this step's value.
+    this.publishSecondsLeft();
+  }
+
+  private publishSecondsLeft(): void {
+    const seconds = this.timerMeter.getValue();
+    if (seconds === this.shownSeconds) return;
+    this.shownSeconds = seconds;
+    this.registry.set(RegistryKey.secondsLeft, seconds);
   }
 
   private onTimeUp(): void {
     const action = this.hud.onTimeUp;
-    if (action.kind === 'quiz') this.showOver(SceneKey.Quiz);
-    else this.showOver(SceneKey.Result, action.outcome ? { result: action.outcome } : undefined);
+    if (action.kind === 'quiz') new SceneFlow(this).showOver(SceneKey.Quiz, { result: { secondsLeft: 0 } });
+    else this.showResult({ outcome: action.outcome, secondsLeft: 0 });
   }
 
-  /** Freezes every running scene, this one included, and opens `key` over them. */
-  private showOver(key: string, data?: object): void {
-    new SceneFlow(this).pauseAll();
-    this.scene.launch(key, data);
+  private showResult(start: ResultStart): void {
+    new SceneFlow(this).showOver(SceneKey.Result, start);
   }
 }

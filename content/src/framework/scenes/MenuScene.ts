@@ -6,6 +6,7 @@ import { Button } from '../widgets/Button';
 import { addMarkupText, type MarkupText } from '../widgets/markupText';
 import { wrapText } from '../widgets/wrapText';
 import { addBoard, BOARD_BUTTON_LABEL_COLOR, resolveY, type PlacedBoard } from './board';
+import { ATLAS_KEY } from '../AtlasKey';
 
 const BUTTON_FRAME = 'btn_1';
 const VERSION_FROM_BOTTOM = 30;
@@ -36,10 +37,10 @@ export class MenuScene extends Phaser.Scene {
     this.stepObjects = [];
     if (menu.scenery) {
       const { frame, width, height } = menu.scenery;
-      this.scenery = this.add.tileSprite(layout.cX, layout.cY, width, height, 'item', frame);
+      this.scenery = this.add.tileSprite(layout.cX, layout.cY, width, height, ATLAS_KEY, frame);
     }
     this.board = addBoard(this, layout, menu.board);
-    this.add.image(layout.cX, resolveY(menu.heading.y, this.board), 'item', menu.heading.frame);
+    this.add.image(layout.cX, resolveY(menu.heading.y, this.board), ATLAS_KEY, menu.heading.frame);
     this.buildStep();
     this.add
       .text(layout.cX, layout.h - VERSION_FROM_BOTTOM, String(this.game.config.gameVersion), {
@@ -89,14 +90,14 @@ export class MenuScene extends Phaser.Scene {
       const place = step.place;
       this.picture =
         'belowText' in place
-          ? this.add.image(cX, textBottom + place.belowText, 'item', step.picture).setOrigin(0.5, 0)
-          : this.add.image(cX, place.centreY, 'item', step.picture);
+          ? this.add.image(cX, textBottom + place.belowText, ATLAS_KEY, step.picture).setOrigin(0.5, 0)
+          : this.add.image(cX, place.centreY, ATLAS_KEY, step.picture);
       this.stepObjects.push(this.picture);
     } else if ('legend' in step) {
       const { iconX, labelX, firstBelowText, rowGap, rows } = step.legend;
       rows.forEach((row, i) => {
         const y = textBottom + firstBelowText + i * rowGap;
-        this.stepObjects.push(this.add.image(iconX, y, 'item', row.frame));
+        this.stepObjects.push(this.add.image(iconX, y, ATLAS_KEY, row.frame));
         this.stepObjects.push(
           addMarkupText(this, labelX, y, `[b]${row.label}[/b]`, this.textStyle()).setOrigin(0, 0.5),
         );
@@ -104,21 +105,21 @@ export class MenuScene extends Phaser.Scene {
     } else {
       const { belowText, items } = step.icons;
       for (const icon of items) {
-        this.stepObjects.push(this.add.image(icon.x, textBottom + belowText, 'item', icon.frame).setOrigin(0.5, 0));
+        this.stepObjects.push(this.add.image(icon.x, textBottom + belowText, ATLAS_KEY, icon.frame).setOrigin(0.5, 0));
       }
     }
     this.stepObjects.push(this.addStepButton());
   }
 
   private wrapped(text: string): string {
-    return `[b]${wrapText(this, text, this.wrapWidth(), this.textStyle())}[/b]`;
+    return `[b]${wrapText(this, text, this.wrapWidth(), { ...this.textStyle(), fontStyle: 'bold' })}[/b]`;
   }
 
   private addStepButton(): Button {
     const { cX } = this.profile.layout;
     const { y, labelSize } = this.menu.button;
     return new Button(this, cX, resolveY(y, this.board as PlacedBoard))
-      .setImage('item', BUTTON_FRAME)
+      .setImage(ATLAS_KEY, BUTTON_FRAME)
       .setLabel(labelSize, BOARD_BUTTON_LABEL_COLOR, this.step.button)
       .onClick(() => this.onStepButton());
   }

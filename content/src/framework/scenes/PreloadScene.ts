@@ -7,6 +7,7 @@ import { GameDataStore } from '../rules/GameDataStore';
 import { GameStatus } from '../rules/GameStatus';
 import { QuizManager } from '../rules/QuizManager';
 import { questionSet } from '../rules/questions';
+import { ATLAS_KEY } from '../AtlasKey';
 
 const BAR = {
   width: 280,
@@ -32,7 +33,7 @@ export class PreloadScene extends Phaser.Scene {
     this.drawLoadingBar();
     const { assets } = this.profile;
     this.load.setPath(assets.folder);
-    this.load.atlas('item', 'item.png', 'item.json');
+    this.load.atlas(ATLAS_KEY, 'item.png', 'item.json');
     for (const image of assets.images) this.load.image(image.key, image.file);
     this.load.on(Phaser.Loader.Events.PROGRESS, (p: number) => this.showProgress(p));
   }

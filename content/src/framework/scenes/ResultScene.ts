@@ -2,20 +2,21 @@ import Phaser from 'phaser';
 import type { GameProfile, ResultProfile } from '../GameProfile';
 import { RegistryKey } from '../RegistryKeys';
 import { SceneKey } from '../SceneKeys';
+import { ATLAS_KEY } from '../AtlasKey';
 import type { GameDataStore } from '../rules/GameDataStore';
+import { scoreResult, type ResultStart } from '../rules/resultScore';
 import { BoxPanel } from '../widgets/BoxPanel';
 import { Button } from '../widgets/Button';
 import { addMarkupText } from '../widgets/markupText';
 import { addBoard, BOARD_BUTTON_LABEL_COLOR, resolveY } from './board';
 import { goHome } from './home';
-import type { HudScene } from './HudScene';
 
 const BUTTON_LABEL = '回遊戲選單';
 const SCORE_COLOR = '#000';
 
 /** The last screen of a play, over the frozen scenes: the outcome, the points, the way home. */
 export class ResultScene extends Phaser.Scene {
-  private outcome?: string;
+  private start: ResultStart = {};
 
   constructor(private readonly profile: GameProfile) {
     super({ key: SceneKey.Result });
@@ -26,34 +27,28 @@ export class ResultScene extends Phaser.Scene {
     return this.profile.result;
   }
 
-  init(data?: { result?: string }): void {
-    this.outcome = data?.result;
+  init(data?: ResultStart): void {
+    this.start = data ?? {};
   }
 
   create(): void {
     const result = this.result;
     const { layout } = this.profile;
     const store = this.registry.get(RegistryKey.data) as GameDataStore;
-    const won = this.isWon(result);
-    let points = store.get('point') ?? 0;
-    let secondsLeft: number | undefined;
-    if (result.timeBonus) {
-      if (this.outcome === 'win') {
-        secondsLeft = (this.scene.get(SceneKey.Hud) as HudScene).timerMeter.getValue();
-        points += secondsLeft;
-      } else {
-        points = 0;
-      }
-    }
+    const { won, points, bonusSeconds } = scoreResult(
+      { wonBy: result.wonBy, timeBonus: result.timeBonus !== undefined },
+      store.get('point') ?? 0,
+      this.start,
+    );
 
     const board = addBoard(this, layout, result.board);
     if (result.picture) {
       const { frame, x, y } = won ? result.picture.won : result.picture.lost;
-      this.add.image(x, y, 'item', frame);
+      this.add.image(x, y, ATLAS_KEY, frame);
     }
     const { heading } = result;
     if (heading.kind === 'frames') {
-      this.add.image(layout.cX, board.top + heading.fromTop, 'item', won ? heading.won : heading.lost);
+      this.add.image(layout.cX, board.top + heading.fromTop, ATLAS_KEY, won ? heading.won : heading.lost);
     } else {
       addMarkupText(this, heading.x, heading.y, `[b]${won ? heading.won : heading.lost}[/b]`, {
         fontFamily: layout.font.tw,
@@ -65,7 +60,7 @@ export class ResultScene extends Phaser.Scene {
     const { scoreBox } = result;
     const { inset } = scoreBox;
     new BoxPanel(this, scoreBox.x, scoreBox.y, scoreBox.width, scoreBox.height).setNineSlice(
-      'item',
+      ATLAS_KEY,
       scoreBox.frame,
       inset,
       inset,
@@ -78,9 +73,9 @@ export class ResultScene extends Phaser.Scene {
       color: SCORE_COLOR,
     }).setOrigin(0.5);
 
-    if (result.timeBonus && secondsLeft !== undefined) {
+    if (result.timeBonus && bonusSeconds !== undefined) {
       const { size, color, aboveBox } = result.timeBonus;
-      addMarkupText(this, scoreBox.x, scoreBox.y - aboveBox, `[b]剩餘${secondsLeft}秒額外獲得${secondsLeft}分[/b]`, {
+      addMarkupText(this, scoreBox.x, scoreBox.y - aboveBox, `[b]剩餘${bonusSeconds}秒額外獲得${bonusSeconds}分[/b]`, {
         fontFamily: layout.font.tw,
         fontSize: `${size}px`,
         color,
@@ -89,14 +84,9 @@ export class ResultScene extends Phaser.Scene {
 
     const { button } = result;
     new Button(this, layout.cX, resolveY(button.y, board))
-      .setImage('item', button.frame)
+      .setImage(ATLAS_KEY, button.frame)
       .setLabel(button.labelSize, BOARD_BUTTON_LABEL_COLOR, BUTTON_LABEL)
       .onClick(goHome);
   }
 
-  private isWon(result: ResultProfile): boolean {
-    if (result.wonBy === 'outcome') return this.outcome === 'win';
-    const main = this.scene.get(SceneKey.Main) as Phaser.Scene & { blocks?: Phaser.GameObjects.Group };
-    return main.blocks !== undefined && main.blocks.getLength() === 0;
-  }
 }

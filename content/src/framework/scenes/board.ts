@@ -1,6 +1,7 @@
 import Phaser from 'phaser';
-import type { BoardY, PictureRef } from '../GameProfile';
+import type { BoardY, PictureRef } from '../placement';
 import type { GameLayout } from '../GameLayout';
+import { ATLAS_KEY } from '../AtlasKey';
 
 /** The label colour of the buttons on the rules, question and result boards. */
 export const BOARD_BUTTON_LABEL_COLOR = '#803e29';
@@ -13,7 +14,7 @@ export interface PlacedBoard {
 }
 
 export function addPicture(scene: Phaser.Scene, x: number, y: number, picture: PictureRef): Phaser.GameObjects.Image {
-  return 'frame' in picture ? scene.add.image(x, y, 'item', picture.frame) : scene.add.image(x, y, picture.image);
+  return 'frame' in picture ? scene.add.image(x, y, ATLAS_KEY, picture.frame) : scene.add.image(x, y, picture.image);
 }
 
 /** Centres the board on the canvas; its edges come from the picture's own size. */

@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../AtlasKey';
 
 const ICON_SCALE = 0.675;
 
@@ -22,7 +23,7 @@ export class IconMeter {
   constructor(private readonly options: IconMeterOptions) {
     const { scene, x, y, count, spacing = 50, onTexture } = options;
     for (let i = 0; i < count; i += 1) {
-      this.icons.push(scene.add.image(x + i * spacing, y, 'item', onTexture).setScale(ICON_SCALE));
+      this.icons.push(scene.add.image(x + i * spacing, y, ATLAS_KEY, onTexture).setScale(ICON_SCALE));
     }
   }
 

@@ -1,6 +1,7 @@
 import Phaser from 'phaser';
 import type { MarkupText } from './markupText';
 import { addMeterText, METER_FONT_SIZE, popText } from './popText';
+import { ATLAS_KEY } from '../AtlasKey';
 
 const SHRUNK_FONT_SIZE = 44;
 
@@ -25,7 +26,7 @@ export class PointMeter {
     initial: number,
     private readonly look: PointMeterLook,
   ) {
-    this.board = scene.add.image(x, y, 'item', look.boardFrame);
+    this.board = scene.add.image(x, y, ATLAS_KEY, look.boardFrame);
     this.text = addMeterText(scene, x, y, look.textOffset);
     this.value = initial;
     this.show();

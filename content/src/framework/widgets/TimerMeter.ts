@@ -1,6 +1,7 @@
 import Phaser from 'phaser';
 import type { MarkupText } from './markupText';
 import { addMeterText, popText } from './popText';
+import { ATLAS_KEY } from '../AtlasKey';
 
 const TICK_MS = 1000;
 const TEXT_DX = 28;
@@ -25,7 +26,7 @@ export class TimerMeter {
   ) {
     this.value = seconds;
     this.initial = seconds;
-    this.board = scene.add.image(x, y, 'item', boardFrame);
+    this.board = scene.add.image(x, y, ATLAS_KEY, boardFrame);
     this.text = addMeterText(scene, x, y, TEXT_DX);
     this.show();
     this.event = scene.time.addEvent({

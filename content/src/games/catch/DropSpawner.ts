@@ -7,6 +7,7 @@ import { drawWeighted } from '../../framework/rules/weightedDraw';
 import { addMarkupText } from '../../framework/widgets/markupText';
 import { DropSchedule } from './DropSchedule';
 import type { PhoneSprite } from './PhoneSprite';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 
 export interface DropType {
   frame: string;
@@ -93,11 +94,11 @@ export class DropSpawner {
     let item = this.pool.getFirstDead(false) as DropItem | null;
     if (!item) {
       if (this.pool.getLength() >= POOL_SIZE) return;
-      item = this.pool.create(0, 0, 'item', type.frame, false, false) as DropItem;
+      item = this.pool.create(0, 0, ATLAS_KEY, type.frame, false, false) as DropItem;
     }
     const cX = this.scene.scale.gameSize.width / 2;
     const x = randomInt(cX - SPAWN_SPREAD, cX + SPAWN_SPREAD, this.random);
-    item.setTexture('item', type.frame);
+    item.setTexture(ATLAS_KEY, type.frame);
     item.setData(TYPE_KEY, type);
     item.enableBody(true, x, SPAWN_Y, true, true);
     item.body.setSize(BODY_SIZE, BODY_SIZE, true);

@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 
 const BODY_HEIGHT = 10;
 
@@ -7,7 +8,7 @@ export class PhoneSprite extends Phaser.Physics.Arcade.Sprite {
   declare body: Phaser.Physics.Arcade.Body;
 
   constructor(scene: Phaser.Scene, x: number, y: number) {
-    super(scene, x, y, 'item', 'player_1');
+    super(scene, x, y, ATLAS_KEY, 'player_1');
     scene.add.existing(this);
     scene.physics.add.existing(this);
     // Body offsets are measured from the picture's top-left corner.

@@ -1,6 +1,7 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
-import { QUIZ_WOOD_BOARD, quizScreen } from '../../framework/quiz/QuizProfile';
+import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
+import { SHARED_SCENES } from '../../framework/sharedScenes';
 import { MainScene } from './MainScene';
 
 /** The Catch game: a phone slides along the bottom catching invoice carriers. */
@@ -41,7 +42,7 @@ export const catchProfile: GameProfile = {
     pointMeter: { frame: 'board_point', x: 475, y: 60, textOffset: 45, shrinkLength: 3 },
     fpsText: { x: 30, y: 30, centred: false },
   },
-  quiz: quizScreen(QUIZ_WOOD_BOARD, { kind: 'result' }),
+  question: questionScreen(WOOD_BOARD_QUESTIONS, { kind: 'result' }),
   result: {
     board: { frame: 'board_1' },
     wonBy: 'outcome',
@@ -55,5 +56,5 @@ export const catchProfile: GameProfile = {
     scoreTextSize: 48,
     button: { frame: 'btn_1', y: { fromBottom: 200 }, labelSize: 50 },
   },
-  createMain: () => new MainScene(),
+  scenes: { ...SHARED_SCENES, Main: MainScene },
 };

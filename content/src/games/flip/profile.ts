@@ -1,6 +1,6 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
-import { QUIZ_WOOD_BOARD, quizScreen } from '../../framework/quiz/QuizProfile';
+import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
 
 /** The Flip game: pair the periodic local taxes with their levy months. Its play comes later. */
 export const flipProfile: GameProfile = {
@@ -39,7 +39,7 @@ export const flipProfile: GameProfile = {
     onTimeUp: { kind: 'result', outcome: 'lose' },
     fpsText: { x: 30, y: 30, centred: false },
   },
-  quiz: quizScreen(QUIZ_WOOD_BOARD, { kind: 'result', outcome: 'win' }),
+  question: questionScreen(WOOD_BOARD_QUESTIONS, { kind: 'result', outcome: 'win' }),
   result: {
     board: { frame: 'board_1' },
     wonBy: 'outcome',

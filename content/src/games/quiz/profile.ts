@@ -1,11 +1,11 @@
 import { makeGameLayout } from '../../framework/GameLayout';
-import type { PageProfile } from '../../framework/GameProfile';
+import type { GameProfile } from '../../framework/GameProfile';
 
 /**
  * The Quiz game: six question trials for coins, a magic hall and a collection book. Its rules
  * screen, display, trials and result are its own; until they exist its page builds no game.
  */
-export const quizGameProfile: PageProfile = {
+export const quizGameProfile: GameProfile = {
   name: 'quiz',
   layout: makeGameLayout(1280),
   version: 'v1.0.3',

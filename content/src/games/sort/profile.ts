@@ -1,6 +1,7 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
-import { QUIZ_SORT, quizScreen } from '../../framework/quiz/QuizProfile';
+import { questionScreen } from '../../framework/question/QuestionProfile';
+import { SORT_QUESTIONS } from './questionLook';
 
 /** The Sort game: crystal fragments of national and local taxes into two crystal balls. Its play comes later. */
 export const sortProfile: GameProfile = {
@@ -48,10 +49,10 @@ export const sortProfile: GameProfile = {
     homeButton: { frame: 'icon_home', x: 640, y: 60 },
     fpsText: { x: 360, y: 24, centred: true },
   },
-  quiz: quizScreen(QUIZ_SORT, { kind: 'result' }),
+  question: questionScreen(SORT_QUESTIONS, { kind: 'result' }),
   result: {
     board: { image: 'board' },
-    wonBy: 'noBlocksLeft',
+    wonBy: 'boardCleared',
     picture: {
       won: { frame: 'tag_win', x: 360, y: 367 },
       lost: { frame: 'tag_lose', x: 360, y: 367 },

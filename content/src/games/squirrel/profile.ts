@@ -1,6 +1,7 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
-import { QUIZ_WOOD_BOARD, quizScreen } from '../../framework/quiz/QuizProfile';
+import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 
 /** The Squirrel game: steer a squirrel on a tree trunk, dodging logs. Its play comes later. */
 export const squirrelProfile: GameProfile = {
@@ -16,7 +17,7 @@ export const squirrelProfile: GameProfile = {
     animations: [
       {
         key: 'run',
-        frameKey: 'item',
+        frameKey: ATLAS_KEY,
         prefix: 'sprite_role_1_',
         start: 1,
         end: 2,
@@ -82,7 +83,7 @@ export const squirrelProfile: GameProfile = {
     homeButton: { frame: 'btn_home', x: 640, y: 60 },
     fpsText: { x: 30, y: 30, centred: false },
   },
-  quiz: quizScreen(QUIZ_WOOD_BOARD, { kind: 'resumePlay' }),
+  question: questionScreen(WOOD_BOARD_QUESTIONS, { kind: 'resumePlay' }),
   result: {
     board: { frame: 'board_1' },
     wonBy: 'outcome',

@@ -1,36 +1,37 @@
-// The per-game look and flow of the "Quiz" scene. Every game states its quiz as one of these
-// records in its profile; the scene itself holds only what all games share.
-import type { BoardY, PictureRef } from '../GameProfile';
+// The per-game look and flow of the question scene. Every game with shared questions states them
+// as one of these records in its profile; the scene itself holds only what all games share.
+import type { BoardY, PictureRef } from '../placement';
+import type { Outcome } from '../rules/resultScore';
 
 /** What "確定" does once the visit's last question has been answered. */
-export type QuizConfirm =
+export type QuestionConfirm =
   /** Start "Result", with the given outcome or without one. */
-  | { kind: 'result'; outcome?: 'win' | 'lose' }
+  | { kind: 'result'; outcome?: Outcome }
   /** Resume the paused "Hud" and "Main" and close the question. */
   | { kind: 'resumePlay' };
 
-export interface QuizColour {
+export interface QuestionColour {
   color: number;
   alpha: number;
 }
 
 /** One of the two scrolling views: the open question or the answer. */
-export interface QuizView {
+export interface QuestionView {
   height: number;
   /** The view's centre relative to the layout's vertical centre. */
   offsetY: number;
   /** The scroll bar thumb in this view. */
-  thumb: QuizColour;
+  thumb: QuestionColour;
 }
 
 /** Font size and colour; the family is the layout's `font.tw`. */
-export interface QuizTextStyle {
+export interface QuestionTextStyle {
   fontSize: number;
   color: string;
 }
 
 /** Nine-slice frames of the atlas "item" behind an option row. */
-export interface QuizOptionFrames {
+export interface QuestionOptionFrames {
   plain: string;
   right: string;
   wrong: string;
@@ -39,31 +40,31 @@ export interface QuizOptionFrames {
 }
 
 /** Everything about a game's quiz except what "確定" does. */
-export interface QuizLayout {
+export interface QuestionLayout {
   /** Centred on the canvas. */
   board: PictureRef;
   /** A frame of the atlas "item", centred horizontally. */
   heading: { frame: string; y: BoardY };
   panelWidth: number;
-  questionView: QuizView;
-  answerView: QuizView;
+  questionView: QuestionView;
+  answerView: QuestionView;
   /** Vertical gap between the rows of a view. */
   rowGap: number;
-  questionText: QuizTextStyle;
-  optionText: QuizTextStyle;
-  feedbackText: QuizTextStyle;
-  optionFrames: QuizOptionFrames;
-  scrollTrack: QuizColour;
+  questionText: QuestionTextStyle;
+  optionText: QuestionTextStyle;
+  feedbackText: QuestionTextStyle;
+  optionFrames: QuestionOptionFrames;
+  scrollTrack: QuestionColour;
   /** Questions asked before "確定" does `onConfirm`; earlier presses show the next question. */
   questionsPerVisit: number;
 }
 
-export interface QuizProfile extends QuizLayout {
-  onConfirm: QuizConfirm;
+export interface QuestionProfile extends QuestionLayout {
+  onConfirm: QuestionConfirm;
 }
 
 /** Catch, Flip and Squirrel games: the wooden board of the atlas, one question per visit. */
-export const QUIZ_WOOD_BOARD: Readonly<QuizLayout> = {
+export const WOOD_BOARD_QUESTIONS: Readonly<QuestionLayout> = {
   board: { frame: 'board_1' },
   heading: { frame: 'head_quiz', y: { fromTop: 140 } },
   panelWidth: 570,
@@ -78,24 +79,7 @@ export const QUIZ_WOOD_BOARD: Readonly<QuizLayout> = {
   questionsPerVisit: 1,
 };
 
-/** Sort game: the separate board image, dark texts, three questions per visit. */
-export const QUIZ_SORT: Readonly<QuizLayout> = {
-  board: { image: 'board' },
-  // 450 above the canvas centre (647).
-  heading: { frame: 'tag_quiz', y: { at: 197 } },
-  panelWidth: 620,
-  questionView: { height: 850, offsetY: 70, thumb: { color: 0xfed72b, alpha: 1 } },
-  answerView: { height: 730, offsetY: 0, thumb: { color: 0xf6dbaf, alpha: 1 } },
-  rowGap: 20,
-  questionText: { fontSize: 40, color: '#000' },
-  optionText: { fontSize: 36, color: '#fff' },
-  feedbackText: { fontSize: 36, color: '#000' },
-  optionFrames: { plain: 'ns_1', right: 'ns_2', wrong: 'ns_3', inset: 30 },
-  scrollTrack: { color: 0x000000, alpha: 0.8 },
-  questionsPerVisit: 3,
-};
-
-/** A game's quiz: one of the layouts above plus what its "確定" does. */
-export function quizScreen(layout: Readonly<QuizLayout>, onConfirm: QuizConfirm): QuizProfile {
+/** A game's question screen: a layout plus what its "確定" does. */
+export function questionScreen(layout: Readonly<QuestionLayout>, onConfirm: QuestionConfirm): QuestionProfile {
   return { ...layout, onConfirm };
 }

@@ -13,10 +13,11 @@ import { Button } from '../widgets/Button';
 import { addMarkupText, type MarkupText, type MarkupTextStyle } from '../widgets/markupText';
 import { addNineSlicePicture, setNineSliceFrame, type NineSlicePicture } from '../widgets/nineSlicePicture';
 import { wrapText } from '../widgets/wrapText';
-import type { QuizTextStyle, QuizView } from './QuizProfile';
-import type { RexUiPlugin } from './RexUiPlugin';
+import type { QuestionProfile, QuestionTextStyle, QuestionView } from './QuestionProfile';
+import type { RexUiPlugin } from '../widgets/RexUiPlugin';
+import type { ResultStart } from '../rules/resultScore';
+import { ATLAS_KEY } from '../AtlasKey';
 
-const ATLAS = 'item';
 const POINTS_FOR_RIGHT = 50;
 const LINE_SPACING = 10;
 /** Space left of the content; the scroll bar and its gap mirror it on the right. */
@@ -50,10 +51,11 @@ interface OptionRow {
 }
 
 /**
- * "Quiz": one multiple-choice question over the frozen play. A chosen option is marked right
- * or wrong (50 points for a right one) and "確定" leads on as the game's profile says.
+ * The question scene (key "Quiz"): multiple-choice questions over the frozen play. A chosen
+ * option is marked right or wrong (50 points for a right one) and "確定" leads on as the game's
+ * profile says.
  */
-export class QuizScene extends Phaser.Scene {
+export class QuestionScene extends Phaser.Scene {
   declare readonly rexUI: RexUiPlugin;
 
   private store?: GameDataStore;
@@ -63,9 +65,20 @@ export class QuizScene extends Phaser.Scene {
   /** Questions answered during this visit. */
   private answered = 0;
   private lastRowClickAt = Number.NEGATIVE_INFINITY;
+  /** Handed on to "Result" by the last "確定": what the scene that ended the play knew. */
+  private resultStart: ResultStart = {};
 
   constructor(private readonly profile: GameProfile) {
     super({ key: SceneKey.Quiz });
+  }
+
+  private get question(): QuestionProfile {
+    if (!this.profile.question) throw new Error(`the ${this.profile.name} game has no shared questions`);
+    return this.profile.question;
+  }
+
+  init(data?: { result?: ResultStart }): void {
+    this.resultStart = data?.result ?? {};
   }
 
   create(): void {
@@ -83,16 +96,17 @@ export class QuizScene extends Phaser.Scene {
   }
 
   private drawBoard(): void {
-    const { layout, quiz } = this.profile;
+    const { layout } = this.profile;
+    const quiz = this.question;
     const board = addBoard(this, layout, quiz.board);
-    this.add.image(layout.cX, resolveY(quiz.heading.y, board), ATLAS, quiz.heading.frame);
+    this.add.image(layout.cX, resolveY(quiz.heading.y, board), ATLAS_KEY, quiz.heading.frame);
   }
 
   private showQuestion(): void {
     const question = this.dealer?.getNext();
     if (!question) return;
     const { column, rows } = this.buildColumn(question);
-    const panel = this.buildPanel(column, this.profile.quiz.questionView);
+    const panel = this.buildPanel(column, this.question.questionView);
     this.view = panel;
     for (const row of rows) this.makeClickable(row, panel);
   }
@@ -101,8 +115,9 @@ export class QuizScene extends Phaser.Scene {
     const { zone } = row;
     zone.setInteractive({ useHandCursor: true });
     zone.on(Phaser.Input.Events.GAMEOBJECT_POINTER_UP, (pointer: Phaser.Input.Pointer) => {
-      // A drag that scrolled the content is no click, nor is a release on a row scrolled out of view.
-      if (pointer.getDistance() >= DRAG_THRESHOLD) return;
+      // A drag that scrolled the content is no click, nor is a release on a row scrolled out of
+      // view; where nothing can scroll, a tap that slid a little still chooses.
+      if (panel.isOverflow && pointer.getDistance() >= DRAG_THRESHOLD) return;
       if (!isInView(panel, pointer)) return;
       this.chooseOption(row);
     });
@@ -114,7 +129,7 @@ export class QuizScene extends Phaser.Scene {
     if (now - this.lastRowClickAt < ROW_CLICK_GUARD_MS) return;
     this.lastRowClickAt = now;
 
-    const { quiz } = this.profile;
+    const quiz = this.question;
     row.clicked = true;
     row.zone.disableInteractive();
     setNineSliceFrame(row.background, row.right ? quiz.optionFrames.right : quiz.optionFrames.wrong);
@@ -128,7 +143,8 @@ export class QuizScene extends Phaser.Scene {
   }
 
   private showAnswer(question: Question, chosen: number): void {
-    const { layout, quiz } = this.profile;
+    const { layout } = this.profile;
+    const quiz = this.question;
     const { column } = this.buildColumn(question, chosen);
     const right = isRightChoice(question, chosen);
     const feedbackStyle = this.textStyle(quiz.feedbackText, 'center');
@@ -148,13 +164,13 @@ export class QuizScene extends Phaser.Scene {
     this.view = panel;
 
     this.confirmButton = new Button(this, layout.cX, CONFIRM.y)
-      .setImage(ATLAS, CONFIRM.frame)
+      .setImage(ATLAS_KEY, CONFIRM.frame)
       .setLabel(CONFIRM.fontSize, CONFIRM.color, CONFIRM.label)
       .onClick(() => this.confirm());
   }
 
   private confirm(): void {
-    const { quiz } = this.profile;
+    const quiz = this.question;
     if (this.answered < quiz.questionsPerVisit) {
       this.view?.destroy();
       this.view = undefined;
@@ -165,8 +181,8 @@ export class QuizScene extends Phaser.Scene {
     }
     const next = quiz.onConfirm;
     if (next.kind === 'result') {
-      if (next.outcome === undefined) this.scene.start(SceneKey.Result);
-      else this.scene.start(SceneKey.Result, { result: next.outcome });
+      const start: ResultStart = next.outcome ? { ...this.resultStart, outcome: next.outcome } : this.resultStart;
+      this.scene.start(SceneKey.Result, start);
     } else {
       new SceneFlow(this).resume([SceneKey.Hud, SceneKey.Main]);
       this.scene.stop();
@@ -178,7 +194,7 @@ export class QuizScene extends Phaser.Scene {
    * wrong and no row gets a click zone's input.
    */
   private buildColumn(question: Question, chosen?: number): { column: Sizer; rows: OptionRow[] } {
-    const { quiz } = this.profile;
+    const quiz = this.question;
     const column = this.rexUI.add.sizer({ orientation: 'y', space: { item: quiz.rowGap } });
 
     const questionText = wrapText(
@@ -204,7 +220,7 @@ export class QuizScene extends Phaser.Scene {
             ? quiz.optionFrames.right
             : quiz.optionFrames.wrong;
       // Sized by the row's sizer at layout.
-      const background = addNineSlicePicture(this, 0, 0, ATLAS, frame, 1, 1, ...insets(quiz.optionFrames.inset));
+      const background = addNineSlicePicture(this, 0, 0, ATLAS_KEY, frame, 1, 1, ...insets(quiz.optionFrames.inset));
       const label = addMarkupText(
         this,
         0,
@@ -222,8 +238,9 @@ export class QuizScene extends Phaser.Scene {
   }
 
   /** A vertically scrolling panel around `column`, laid out, its bar hidden when all fits. */
-  private buildPanel(column: Sizer, view: QuizView): ScrollablePanel {
-    const { layout, quiz } = this.profile;
+  private buildPanel(column: Sizer, view: QuestionView): ScrollablePanel {
+    const { layout } = this.profile;
+    const quiz = this.question;
     const { rexUI } = this;
     const panel = rexUI.add.scrollablePanel({
       x: layout.cX,
@@ -261,7 +278,7 @@ export class QuizScene extends Phaser.Scene {
     return panel;
   }
 
-  private textStyle(style: QuizTextStyle, halign: 'left' | 'center'): MarkupTextStyle {
+  private textStyle(style: QuestionTextStyle, halign: 'left' | 'center'): MarkupTextStyle {
     return {
       fontFamily: this.profile.layout.font.tw,
       fontSize: `${style.fontSize}px`,
@@ -271,8 +288,9 @@ export class QuizScene extends Phaser.Scene {
     };
   }
 
-  private measureStyle(style: QuizTextStyle): Phaser.Types.GameObjects.Text.TextStyle {
-    return { fontFamily: this.profile.layout.font.tw, fontSize: `${style.fontSize}px` };
+  /** Every text of the scene is drawn bold, so it is measured bold. */
+  private measureStyle(style: QuestionTextStyle): Phaser.Types.GameObjects.Text.TextStyle {
+    return { fontFamily: this.profile.layout.font.tw, fontSize: `${style.fontSize}px`, fontStyle: 'bold' };
   }
 }
 
