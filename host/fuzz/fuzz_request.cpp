@@ -40,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string origin = "fernway://localhost";
   fernway::Answer answer =
       fernway::answer_request(store().store(), origin + std::string(input), origin);
-  if (answer.status != 200 || answer.headers.size() != 2) __builtin_trap();
+  if (answer.status != 200 || answer.headers.size() != 2 || answer.content_type.empty()) {
+    __builtin_trap();
+  }
   fernway::answer_request(store().store(), input, origin);
 
   static const fernway::RequestRouter router(fernway::kIdentity, fernway::kMainWindowPermissions,

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "page_commands.hpp"
+
 namespace fernway {
 
 struct AppIdentity {
@@ -48,11 +50,8 @@ class PagePermissions {
   std::span<const std::string_view> granted_;
 };
 
-// Read-only queries of the application and its window, and closing the caller's own window.
-inline constexpr std::array<std::string_view, 6> kMainWindowCommands{
-    "app.info",           "window.title",       "window.innerSize",
-    "window.scaleFactor", "window.isMaximized", "window.close",
-};
+// Window `main` may call every page command.
+inline constexpr auto kMainWindowCommands = command_names(kPageCommands);
 inline constexpr PagePermissions kMainWindowPermissions{kMainWindowCommands};
 
 // The window icon: 32 x 32 straight-alpha RGBA, row-major.

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "content_type.hpp"
+#include "origin.hpp"
 
 namespace fernway {
 namespace {
@@ -25,13 +26,6 @@ std::string key_for(std::string_view path) {
 }
 
 }  // namespace
-
-bool is_on_origin(std::string_view url, std::string_view origin) {
-  if (!url.starts_with(origin)) return false;
-  // "fernway://localhostile/..." is another host, not a path on ours.
-  std::string_view rest = url.substr(origin.size());
-  return rest.empty() || rest.front() == '/' || rest.front() == '?' || rest.front() == '#';
-}
 
 std::string request_path(std::string_view url, std::string_view origin) {
   url = url.substr(0, url.find_first_of("?#"));
@@ -142,6 +136,7 @@ Answer answer_request(const AssetStore& store, std::string_view url, std::string
     return answer;
   }
   answer.body = std::move(content->bytes);
+  answer.content_type = content->type;
   answer.headers = {{"Content-Type", std::string(content->type)},
                     {"Access-Control-Allow-Origin", std::string(origin)}};
   return answer;

@@ -11,9 +11,6 @@
 
 namespace fernway {
 
-// True when `url` is on `origin` itself, not on a longer host name or another port.
-bool is_on_origin(std::string_view url, std::string_view origin);
-
 // The part of `url` after `origin`, without query and fragment; "" when `url` is not on
 // `origin` (which then serves the home page).
 std::string request_path(std::string_view url, std::string_view origin);
@@ -36,6 +33,7 @@ std::optional<Content> resolve(const AssetStore& store, std::string_view path);
 struct Answer {
   int status = 200;
   Bytes body;
+  std::string_view content_type;  // also among the headers; empty when nothing answered
   std::vector<std::pair<std::string, std::string>> headers;
 };
 

@@ -25,7 +25,9 @@ struct AppContext {
 // throws std::runtime_error when something is wrong.
 AppContext build_context(const AssetStore& assets, std::span<const std::uint8_t> window_icon);
 
+// The start-up thread, named for its job.
 inline constexpr std::size_t kStartupStackBytes = 8 * 1024 * 1024;
+inline constexpr const char* kStartupThreadName = "create-context";
 
 enum class ThreadOutcome { finished, not_started, failed };
 

@@ -2,7 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "content_resolver.hpp"
+#include "origin.hpp"
+#include "page_commands.hpp"
 
 namespace fernway {
 namespace {
@@ -39,16 +40,24 @@ bool nests_too_deep(std::string_view text) {
   return false;
 }
 
-RouterReply reply(const json& value) {
-  return {true, value.dump()};
+bool is_label_only(const json& args) {
+  return args.size() == 1 && args.contains("label") && args["label"].is_string();
 }
 
-// Window queries accept no arguments or the caller's own label; anything else is refused.
-bool names_own_window_at_most(const json& args, std::string_view label) {
-  if (args.empty()) return true;
-  if (args.size() != 1 || !args.contains("label")) return false;
-  const json& value = args["label"];
-  return value.is_string() && value.get_ref<const std::string&>() == label;
+// Why `args` does not suit `command`, or "" when it does.
+std::string args_refusal(const PageCommand& command, const json& args, std::string_view label) {
+  const std::string name(command.name);
+  const bool own = is_label_only(args) && args["label"].get_ref<const std::string&>() == label;
+  switch (command.args) {
+    case CommandArgs::none:
+      return args.empty() ? "" : name + " takes no arguments";
+    case CommandArgs::own_window:
+      return args.empty() || own ? "" : name + " answers only for the caller's own window";
+    case CommandArgs::own_window_named:
+      if (!is_label_only(args)) return name + " needs {label}";
+      return own ? "" : name + " acts only on the caller's own window";
+  }
+  return name + ": unknown kind of arguments";
 }
 
 }  // namespace
@@ -74,34 +83,12 @@ RouterReply RequestRouter::handle(std::string_view message, std::string_view cal
   if (!args.is_object()) return refuse("malformed message: args must be an object");
 
   if (!permissions_.allows(command)) return refuse("command not allowed: " + command);
-
-  if (command == "app.info") {
-    if (!args.empty()) return refuse("app.info takes no arguments");
-    return reply({{"name", std::string(identity_.name)},
-                  {"version", std::string(identity_.version)},
-                  {"identifier", std::string(identity_.identifier)}});
+  const PageCommand* row = find_page_command(command);
+  if (row == nullptr) return refuse("unknown command: " + command);
+  if (std::string why = args_refusal(*row, args, window.label()); !why.empty()) {
+    return refuse(std::move(why));
   }
-  if (command == "window.close") {
-    if (args.size() != 1 || !args.contains("label") || !args["label"].is_string()) {
-      return refuse("window.close needs {label}");
-    }
-    if (args["label"].get_ref<const std::string&>() != window.label()) {
-      return refuse("a page may close only its own window");
-    }
-    window.close();
-    return reply(nullptr);
-  }
-  if (!names_own_window_at_most(args, window.label())) {
-    return refuse(command + " answers only for the caller's own window");
-  }
-  if (command == "window.title") return reply(window.title());
-  if (command == "window.innerSize") {
-    WindowSize size = window.inner_size();
-    return reply({{"width", size.width}, {"height", size.height}});
-  }
-  if (command == "window.scaleFactor") return reply(window.scale_factor());
-  if (command == "window.isMaximized") return reply(window.is_maximized());
-  return refuse("unknown command: " + command);
+  return {true, row->run(CommandTarget{identity_, window}).dump()};
 }
 
 }  // namespace fernway

@@ -6,26 +6,9 @@
 #include <string_view>
 
 #include "app_config.hpp"
+#include "window_control.hpp"
 
 namespace fernway {
-
-struct WindowSize {
-  int width;
-  int height;
-};
-
-// What the router may ask of the caller's window; each backend implements it.
-class WindowControl {
- public:
-  virtual ~WindowControl() = default;
-  virtual std::string_view label() const = 0;
-  virtual std::string title() const = 0;
-  virtual WindowSize inner_size() const = 0;  // logical pixels
-  virtual double scale_factor() const = 0;
-  virtual bool is_maximized() const = 0;
-  // Closes the window once the reply has gone out.
-  virtual void close() = 0;
-};
 
 struct RouterReply {
   bool ok;
@@ -40,7 +23,7 @@ class RequestRouter {
       : identity_(identity), permissions_(permissions), origin_(std::move(content_origin)) {}
 
   // `message` is the JSON text {"command": "...", "args": {...}} that the page bridge sends;
-  // `caller_url` is the address of the page that sent it.
+  // `caller_url` is the address of the page that sent it. Commands come from kPageCommands.
   RouterReply handle(std::string_view message, std::string_view caller_url,
                      WindowControl& window) const;
 

@@ -52,6 +52,7 @@ TEST_P(Resolve, AnswersWithTheRightFileAndType) {
   Answer answer = answer_request(fixture().store(), c.url, kOrigin);
   ASSERT_EQ(answer.status, 200);
   EXPECT_EQ(std::string(answer.body.begin(), answer.body.end()), c.body) << c.url;
+  EXPECT_EQ(answer.content_type, c.type) << c.url;
   using Headers = decltype(answer.headers);
   EXPECT_EQ(answer.headers, (Headers{{"Content-Type", c.type},
                                      {"Access-Control-Allow-Origin", std::string(kOrigin)}}))
@@ -105,7 +106,9 @@ TEST(Resolve, FailsOnlyWithoutAHomePage) {
                      {{"/index.html", "corrupt"}});
   EXPECT_TRUE(resolve(store.store(), "/css/main.css").has_value());
   EXPECT_FALSE(resolve(store.store(), "/").has_value());
-  EXPECT_EQ(answer_request(store.store(), o + "/x", kOrigin).status, 404);
+  Answer missing = answer_request(store.store(), o + "/x", kOrigin);
+  EXPECT_EQ(missing.status, 404);
+  EXPECT_TRUE(missing.content_type.empty());
 }
 
 TEST(AssetStoreGet, DecodesStreamsLongerThanOneChunkExactly) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 namespace fernway {
@@ -104,6 +105,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "fernway://localhost.evil/index.html"},
         Refusal{R"({"command":"app.info"})", "file:///tmp/index.html"},
         Refusal{R"({"command":"app.info"})", ""}));
+
+TEST(Router, RunsOnlyTheCommandsItsWindowGrants) {
+  constexpr std::array<std::string_view, 2> kQueriesOnly{"app.info", "window.title"};
+  const RequestRouter router(kIdentity, PagePermissions(kQueriesOnly), "fernway://localhost");
+  FakeWindow window;
+  EXPECT_TRUE(router.handle(R"({"command":"window.title"})", kPage, window).ok);
+  EXPECT_FALSE(
+      router.handle(R"({"command":"window.close","args":{"label":"main"}})", kPage, window).ok);
+  EXPECT_FALSE(router.handle(R"({"command":"window.isMaximized"})", kPage, window).ok);
+  EXPECT_EQ(window.closes, 0);
+}
 
 TEST(Router, SurvivesDeeplyNestedInput) {
   FakeWindow window;

@@ -1,3 +1,5 @@
+#include "startup.hpp"
+
 #include <gtest/gtest.h>
 #include <pthread.h>
 
@@ -48,6 +50,29 @@ TEST(Startup, ContextNeedsAHomePageAndA32PixelIcon) {
 
   EXPECT_THROW(build_context(corrupt.store(), icon), std::runtime_error);
   EXPECT_THROW(build_context(good.store(), std::span(icon).first(4095)), std::runtime_error);
+}
+
+TEST(Startup, CreatesTheContextOrSaysWhyNot) {
+  const std::vector<std::uint8_t> icon(kWindowIconBytes, 0xFF);
+  testing::FixtureStore good(testing::FixtureStore::Files{{"/index.html", "<!doctype html>"}});
+  testing::FixtureStore empty(testing::FixtureStore::Files{});
+
+  Startup started = create_context(good.store(), icon);
+  ASSERT_TRUE(started.context.has_value());
+  EXPECT_TRUE(started.failure.empty());
+  EXPECT_EQ(started.context->assets, &good.store());
+
+  Startup failed = create_context(empty.store(), icon);
+  EXPECT_FALSE(failed.context.has_value());
+  EXPECT_EQ(failed.failure, "the generated context failed during creation");
+}
+
+TEST(StartupDeathTest, FailureEndsTheProcessWithStatus101AndOneLine) {
+  EXPECT_EXIT(exit_on_failure(running_failed("no display")), ::testing::ExitedWithCode(101),
+              "^fernway: running the application failed: no display\n$");
+  testing::FixtureStore empty(testing::FixtureStore::Files{});
+  EXPECT_EXIT(create_context_or_exit(empty.store(), {}), ::testing::ExitedWithCode(101),
+              "^fernway: the generated context failed during creation\n$");
 }
 
 }  // namespace

@@ -39,13 +39,12 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size))};
 
   webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
+  webkit_uri_scheme_response_set_content_type(response.get(),
+                                              std::string(answer.content_type).c_str());
   BoxedPtr<SoupMessageHeaders, soup_message_headers_unref> headers{
       soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE)};
+  // Content-Type goes into the headers too, or page scripts cannot read it.
   for (const auto& [name, value] : answer.headers) {
-    if (name == "Content-Type") {
-      webkit_uri_scheme_response_set_content_type(response.get(), value.c_str());
-    }
-    // Content-Type goes into the headers too, or page scripts cannot read it.
     soup_message_headers_append(headers.get(), name.c_str(), value.c_str());
   }
   webkit_uri_scheme_response_set_http_headers(response.get(), headers.release());  // takes it

@@ -5,10 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <cstdlib>
-#include <iostream>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,16 +15,10 @@
 #include "gobject_ptr.hpp"
 #include "request_router.hpp"
 #include "shell_window.hpp"
+#include "startup.hpp"
 
 namespace fernway::gtk {
 namespace {
-
-constexpr int kFailureStatus = 101;
-
-[[noreturn]] void fail(std::string_view message) {
-  std::cerr << "fernway: " << message << std::endl;
-  std::exit(kFailureStatus);
-}
 
 struct Shell {
   const AppContext& context;
@@ -111,16 +102,9 @@ int main(int argc, char** argv) {
       gtk_application_new(std::string(kIdentity.identifier).c_str(), G_APPLICATION_NON_UNIQUE)};
 
   // 2. The context, built on its own thread while this one waits.
-  std::optional<AppContext> context;
-  ThreadOutcome outcome = run_on_thread("create-context", kStartupStackBytes, [&] {
-    context = build_context(embedded_assets(), embedded::kWindowIcon);
-  });
-  if (outcome == ThreadOutcome::not_started) gtk::fail("unable to create thread with 8MiB stack");
-  if (outcome == ThreadOutcome::failed) gtk::fail("the generated context failed during creation");
+  const AppContext context = create_context_or_exit(embedded_assets(), embedded::kWindowIcon);
 
   // 3. and 4. The window and its event loop, until the window closes.
-  if (!gtk_init_check(nullptr, nullptr)) {
-    gtk::fail("running the application failed: cannot open the display");
-  }
-  return gtk::run(*context, app.get(), automation);
+  if (!gtk_init_check(nullptr, nullptr)) exit_on_failure(running_failed("cannot open the display"));
+  return gtk::run(context, app.get(), automation);
 }

@@ -2,9 +2,9 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-#include "content_resolver.hpp"
 #include "content_scheme.hpp"
 #include "embedded_files.hpp"
+#include "origin.hpp"
 
 namespace fernway::gtk {
 namespace {
