@@ -13,8 +13,8 @@ import { existsSync } from 'node:fs';
 import { mkdir, readFile, rename, writeFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { FONT_FAMILY } from '../art/lib/fonts.mjs';
 
-export const FONT_FAMILY = 'Noto Sans CJK TC';
 const FONT_FILES = [
   '/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc',
   '/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc',

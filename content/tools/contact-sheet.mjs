@@ -7,7 +7,8 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { PNG } from 'pngjs';
-import { buildArt, renderSvg, FONT_FAMILY } from './art.mjs';
+import { FONT_FAMILY } from '../art/lib/fonts.mjs';
+import { buildArt, renderSvg } from './art.mjs';
 
 const contentDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const CELL = 300;

@@ -1,10 +1,8 @@
 // The Catch game's play objects: the phone and the four falling kinds. Each is drawn in its own
 // frame box (origin top left) so that the rules and result pictures can reuse it scaled.
-import { OUTLINE, WOOD, FOLIAGE, PARCHMENT, GOLD, SKY, WHITE, lighten, darken } from '../lib/palette.mjs';
+import { OUTLINE, WOOD, FOLIAGE, PARCHMENT, GOLD, SKY, WHITE, RED, lighten, darken } from '../lib/palette.mjs';
 import { fmt, uid, verticalGradient } from '../lib/svg.mjs';
 import { shaded, shadedRound, gloss, roundRectPath, ellipsePath, starPath } from '../lib/shapes.mjs';
-
-export const RED = '#d9503c';
 
 /** Barcode bars from a fixed pattern, so every render is the same. */
 export function barcode(x, y, w, h, { colour = OUTLINE.deep, seed = 7 } = {}) {
@@ -188,12 +186,6 @@ export function paperInvoices({ sw = 5 } = {}) {
 <g transform="translate(52 10) rotate(9 30 48)">${receipt(60, 94, { sw, seed: 9 })}</g>
 <path d="M70 40l6 -8M92 52l5 6" stroke="${OUTLINE.warm}" stroke-width="2.5" stroke-linecap="round" opacity="0.5"/>
 ${avoidBadge(100, 96, 22, { sw: 4 })}`;
-}
-
-/** A four-point sparkle. */
-export function sparkle(cx, cy, r, colour = GOLD.bright, { sw = 2.5 } = {}) {
-  const k = r * 0.28;
-  return `<path d="M${fmt(cx)} ${fmt(cy - r)}Q${fmt(cx + k)} ${fmt(cy - k)} ${fmt(cx + r)} ${fmt(cy)}Q${fmt(cx + k)} ${fmt(cy + k)} ${fmt(cx)} ${fmt(cy + r)}Q${fmt(cx - k)} ${fmt(cy + k)} ${fmt(cx - r)} ${fmt(cy)}Q${fmt(cx - k)} ${fmt(cy - k)} ${fmt(cx)} ${fmt(cy - r)}Z" fill="${colour}" stroke="${OUTLINE.warm}" stroke-width="${fmt(sw)}" stroke-linejoin="round"/>`;
 }
 
 /** A five-point gold star. */

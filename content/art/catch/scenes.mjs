@@ -1,9 +1,10 @@
 // The Catch game's rules and result pictures, built from the play objects.
-import { OUTLINE, WOOD, FOLIAGE, GOLD, SKY, WHITE, lighten, darken } from '../lib/palette.mjs';
+import { OUTLINE, WOOD, FOLIAGE, GOLD, SKY, WHITE, RED, lighten, darken } from '../lib/palette.mjs';
 import { fmt, uid, verticalGradient, outlinedText } from '../lib/svg.mjs';
 import { shaded, gloss, glow, roundRectPath, softShadow } from '../lib/shapes.mjs';
 import { cloud } from '../lib/motifs.mjs';
-import { PROPS, RED, place, sparkle, star } from './props.mjs';
+import { outlinedSparkle } from '../lib/props.mjs';
+import { PROPS, place, star } from './props.mjs';
 
 const prop = (name, cx, cy, s = 1, angle = 0) => {
   const p = PROPS[name];
@@ -91,5 +92,5 @@ ${prop('obj_1', 92, 346, 0.9, -4)}${prop('obj_1', 368, 348, 0.92, 6)}${prop('obj
 ${prop('obj_1', 156, 300, 0.72, -10)}${prop('obj_1', 306, 298, 0.74, 10)}
 ${prop('obj_1', 332, 66, 0.6, 12)}${prop('obj_1', 124, 92, 0.55, -12)}
 ${star(72, 166, 22)}${star(396, 176, 18)}
-${sparkle(58, 60, 16, WHITE)}${sparkle(408, 54, 20)}${sparkle(426, 250, 13, WHITE)}${sparkle(36, 244, 14)}${sparkle(230, 26, 12, WHITE)}`;
+${outlinedSparkle(58, 60, 16, WHITE)}${outlinedSparkle(408, 54, 20)}${outlinedSparkle(426, 250, 13, WHITE)}${outlinedSparkle(36, 244, 14)}${outlinedSparkle(230, 26, 12, WHITE)}`;
 }

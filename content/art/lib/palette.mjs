@@ -6,6 +6,8 @@ export const PARCHMENT = { pale: '#f3f3de', warm: '#faf2eb', cream: '#f8e7c4' };
 export const GOLD = { mid: '#f1bb36', warm: '#f8b82f', bright: '#fed72b' };
 export const SKY = { pale: '#bfe6f0', blue: '#65a5c2', teal: '#68bcaf', night: '#673019' };
 export const WHITE = '#ffffff';
+/** Berries, stamps and "avoid" marks. */
+export const RED = '#d9503c';
 
 /** Mixes two #rrggbb colours; t = 0 gives a, t = 1 gives b. */
 export function mix(a, b, t) {

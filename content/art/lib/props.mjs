@@ -94,6 +94,12 @@ export function sparkle(cx, cy, r, colour = WHITE, opacity = 0.95) {
   return `<path d="M${fmt(cx)} ${fmt(cy - r)}Q${fmt(cx + q)} ${fmt(cy - q)} ${fmt(cx + r)} ${fmt(cy)}Q${fmt(cx + q)} ${fmt(cy + q)} ${fmt(cx)} ${fmt(cy + r)}Q${fmt(cx - q)} ${fmt(cy + q)} ${fmt(cx - r)} ${fmt(cy)}Q${fmt(cx - q)} ${fmt(cy - q)} ${fmt(cx)} ${fmt(cy - r)}Z" fill="${colour}" opacity="${opacity}"/>`;
 }
 
+/** A four-point sparkle with an outline, for pictures that sit on light or busy ground. */
+export function outlinedSparkle(cx, cy, r, colour = GOLD.bright, { sw = 2.5, outline = OUTLINE.warm } = {}) {
+  const k = r * 0.28;
+  return `<path d="M${fmt(cx)} ${fmt(cy - r)}Q${fmt(cx + k)} ${fmt(cy - k)} ${fmt(cx + r)} ${fmt(cy)}Q${fmt(cx + k)} ${fmt(cy + k)} ${fmt(cx)} ${fmt(cy + r)}Q${fmt(cx - k)} ${fmt(cy + k)} ${fmt(cx - r)} ${fmt(cy)}Q${fmt(cx - k)} ${fmt(cy - k)} ${fmt(cx)} ${fmt(cy - r)}Z" fill="${colour}" stroke="${outline}" stroke-width="${fmt(sw)}" stroke-linejoin="round"/>`;
+}
+
 /** A playing card, face up (parchment with a coloured border) or face down (patterned back). */
 export function card(cx, cy, w, h, { sw = 4, outline = OUTLINE.warm, angle = 0, faceUp = true, colour = WOOD.orange, body = '' } = {}) {
   const x = -w / 2;

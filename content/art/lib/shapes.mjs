@@ -1,5 +1,5 @@
 // Outlined, softly shaded shapes lit from the top left: the storybook building blocks.
-import { OUTLINE, WHITE, lighten, darken } from './palette.mjs';
+import { OUTLINE, GOLD, WHITE, lighten, darken } from './palette.mjs';
 import { fmt, uid, linearGradient, radialGradient, blurFilter } from './svg.mjs';
 
 /** Rounded rectangle path data. */
@@ -81,6 +81,11 @@ export function plaque(x, y, w, h, { face, lip, outline = OUTLINE.warm, r = 14, 
 <path d="${roundRectPath(x, y, w, h, r)}" fill="${lip ?? darken(face, 0.35)}" stroke="${outline}" stroke-width="${fmt(sw)}"/>
 <path d="${roundRectPath(x, y, w, faceH, r)}" fill="url(#${id})" stroke="${outline}" stroke-width="${fmt(sw)}"/>
 <path d="M${fmt(x + r)} ${fmt(y + sw + 3)}H${fmt(x + w - r)}" stroke="${WHITE}" stroke-width="${fmt(Math.max(2, sw * 0.8))}" stroke-linecap="round" opacity="0.55"/>`;
+}
+
+/** A round rivet head, gold unless told. */
+export function rivet(cx, cy, r = 7, { colour = GOLD.mid, outline = OUTLINE.warm } = {}) {
+  return shadedRound(ellipsePath(cx, cy, r, r), colour, { outline, sw: 2.5, light: 0.6, dark: 0.35 });
 }
 
 /** Circle badge with ring: base for small round icons. */

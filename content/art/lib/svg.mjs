@@ -1,8 +1,6 @@
 // Small SVG building blocks: the document, gradients, outlined text and unique ids.
-import { FONT_FAMILY } from '../../tools/art.mjs';
+import { FONT_FAMILY } from './fonts.mjs';
 import { OUTLINE, WHITE } from './palette.mjs';
-
-export { FONT_FAMILY };
 
 /** A whole SVG document of exactly width x height pixels (viewBox in the same units
  *  unless `view` gives a design box that is scaled to fit). */
