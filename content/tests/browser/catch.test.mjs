@@ -286,12 +286,19 @@ test('masks and rotate hint on the game pages at a few window shapes', async () 
       await page.setViewportSize(c.resizeTo);
       const { width, height } = c.resizeTo;
       for (let i = 0; i < 30 && (await page.evaluate(() => window.innerWidth)) !== width; i++) await runSteps(page, 1);
-      await runSteps(page, 1);
-      const after = await page.evaluate(() => ({
-        masks: [...document.querySelectorAll('.app__bg1, .app__bg2')].map((m) => [m.style.width, m.style.height]),
-        canvas: document.querySelector('canvas').clientWidth,
-      }));
-      assert.equal(after.canvas, Math.min(width, Math.round((height * 720) / 1294)), `${name}: refitted`);
+      // The resize event and the refit come on later frames; a loaded machine may need several.
+      const fitted = Math.min(width, Math.round((height * 720) / 1294));
+      const readFrame = () =>
+        page.evaluate(() => ({
+          masks: [...document.querySelectorAll('.app__bg1, .app__bg2')].map((m) => [m.style.width, m.style.height]),
+          canvas: document.querySelector('canvas').clientWidth,
+        }));
+      let after = await readFrame();
+      for (let i = 0; i < 30 && (after.canvas !== fitted || after.masks[0][1] !== `${height}px`); i++) {
+        await runSteps(page, 1);
+        after = await readFrame();
+      }
+      assert.equal(after.canvas, fitted, `${name}: refitted`);
       const band = `${(width - after.canvas) / 2}px`;
       assert.deepEqual(after.masks, [[band, `${height}px`], [band, `${height}px`]], `${name} resized`);
     }
