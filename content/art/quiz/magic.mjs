@@ -31,7 +31,7 @@ export function vortex(s = 400) {
   const disc = uid('vd');
   const arm = uid('va');
   const core = uid('vc');
-  parts.push(`<defs>${radialGradient(disc, [[0, lighten(VIOLET, 0.2), 0.85], [0.55, NIGHT.light, 0.75], [1, NIGHT.deep, 0.6]])}
+  parts.push(`<defs>${radialGradient(disc, [[0, lighten(VIOLET, 0.2), 0.6], [0.55, NIGHT.light, 0.4], [1, NIGHT.deep, 0.3]])}
 ${linearGradient(arm, [[0, lighten(TEAL, 0.55)], [0.5, TEAL], [1, VIOLET]], { angle: 45 })}
 ${radialGradient(core, [[0, WHITE, 1], [0.35, '#fff3c4', 0.95], [0.7, GOLD.bright, 0.5], [1, GOLD.bright, 0]])}</defs>`);
   parts.push(`<circle cx="${c}" cy="${c}" r="166" fill="url(#${disc})"/>`);

@@ -34,7 +34,7 @@ function cornerStars(w, h, at, r) {
 
 /** ns_1, 200 x 200 (insets 60): the backdrop panel of every screen. */
 export function backdropSlice(s = 200) {
-  return `${nightPanel(s, { r: 40, band: 11, fill: NIGHT.mid, alpha: 0.94 })}
+  return `${nightPanel(s, { r: 40, band: 11, fill: NIGHT.mid })}
 ${cornerStars(s, s, 15.5, 12)}`;
 }
 
@@ -239,8 +239,8 @@ export function coinIcon(s) {
   return coin(s / 2, s / 2, r, { sw: s > 40 ? 4 : 2.5, outline: INK });
 }
 
-/** icon_star, 36 x 36. */
-export function starIcon(s = 36) {
+/** icon_star, 30 x 30. */
+export function starIcon(s = 30) {
   return `${shadedRound(`M${s / 2} 2.5L${fmt(s * 0.63)} ${fmt(s * 0.36)}L${s - 2.5} ${fmt(s * 0.38)}L${fmt(s * 0.7)} ${fmt(s * 0.61)}L${fmt(s * 0.8)} ${s - 3}L${s / 2} ${fmt(s * 0.78)}L${fmt(s * 0.2)} ${s - 3}L${fmt(s * 0.3)} ${fmt(s * 0.61)}L2.5 ${fmt(s * 0.38)}L${fmt(s * 0.37)} ${fmt(s * 0.36)}Z`, GOLD.bright, { outline: INK, sw: 2.5, light: 0.6, dark: 0.25 })}`;
 }
 
