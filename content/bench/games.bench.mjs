@@ -1,6 +1,7 @@
 // Figures for the game pages (printed, never asserted):
 //   - time from a game page's navigation to its rules screen (real clock, median of 5);
-//   - CPU time per game step during Catch play (median over 600 steps), Canvas and WebGL;
+//   - CPU time per game step during play (median over 600 steps), Canvas and WebGL: Catch, and
+//     the Quiz game's magic hall (its heaviest screen: sparks, turning vortex, glow);
 //   - stored size (Brotli quality 11) of js/vendors.js and js/main.js.
 // Run from content/: node bench/games.bench.mjs   (same server variables as the browser tests)
 import { brotliCompressSync, constants } from 'node:zlib';
@@ -28,11 +29,33 @@ async function timeToRules(browser, origin) {
   return median(times);
 }
 
-async function cpuPerStep(browser, origin) {
-  const { page, context } = await openPage(browser, `${origin}/catch.html`, { clockAt: Date.UTC(2025, 0, 6) });
+/** Each game's play as measured: its page and how to get from the rules screen into play. */
+const PLAYS = {
+  Catch: {
+    page: 'catch.html',
+    enter: async (page) => {
+      await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
+      await waitForScene(page, 'Main', { maxSteps: 60 });
+    },
+  },
+  // Six right answers' worth of coins and the hall open, as after the trials.
+  'Quiz hall': {
+    page: 'quiz.html',
+    enter: async (page) => {
+      await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
+      await waitForScene(page, 'Main', { maxSteps: 60 });
+      await page.evaluate(() => {
+        window.game.registry.get('data').addPoint(600);
+        window.game.scene.getScene('Hud').toRedeem();
+      });
+    },
+  },
+};
+
+async function cpuPerStep(browser, origin, play) {
+  const { page, context } = await openPage(browser, `${origin}/${play.page}`, { clockAt: Date.UTC(2025, 0, 6) });
   await waitForScene(page, 'Menu', { maxSteps: 1200 });
-  await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
-  await waitForScene(page, 'Main', { maxSteps: 60 });
+  await play.enter(page);
   await runSteps(page, 60);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
@@ -77,11 +100,13 @@ try {
     const browser = await launchBrowser({ webgl });
     try {
       console.log(`${renderer}: navigation to rules screen, median of ${RUNS}: ${(await timeToRules(browser, server.origin)).toFixed(0)} ms`);
-      const { task, clock } = await cpuPerStep(browser, server.origin);
-      console.log(
-        `${renderer}: CPU per game step during Catch play, median of ${STEPS}: ${(task - clock).toFixed(2)} ms ` +
-          `(page main-thread task time ${task.toFixed(2)} ms, of which driving the test clock ${clock.toFixed(2)} ms)`,
-      );
+      for (const [name, play] of Object.entries(PLAYS)) {
+        const { task, clock } = await cpuPerStep(browser, server.origin, play);
+        console.log(
+          `${renderer}: CPU per game step during ${name} play, median of ${STEPS}: ${(task - clock).toFixed(2)} ms ` +
+            `(page main-thread task time ${task.toFixed(2)} ms, of which driving the test clock ${clock.toFixed(2)} ms)`,
+        );
+      }
     } finally {
       await browser.close();
     }

@@ -198,7 +198,7 @@ ${verticalGradient(lipId, 4, h - 4, lip)}</defs>
 <path d="${roundRectPath(4, 4, w - 8, faceH, 34)}" fill="url(#${faceId})" stroke="${INK}" stroke-width="5"/>
 <path d="${roundRectPath(12, 11, w - 24, faceH - 14, 27)}" fill="none" stroke="${WHITE}" stroke-width="2.5" opacity="0.5"/>
 ${gloss(`M40 14H${fmt(w * 0.58)}`, { width: 5, opacity: 0.75 })}
-${stud(28, 4 + faceH / 2)}${stud(w - 28, 4 + faceH / 2)}`;
+${stud(21, 4 + faceH / 2)}${stud(w - 21, 4 + faceH / 2)}`;
 }
 
 /** btn_4, 360 x 100: the gold action button. */
@@ -208,7 +208,7 @@ export function goldButton(w = 360, h = 100) {
     h,
     [[0, '#fff1b8'], [0.45, GOLD.bright], [1, GOLD.warm]],
     [[0, '#d98a1c'], [1, '#9c5a12']],
-    (x, y) => twinkle(x, y, 9, { fill: WHITE, sw: 2 }),
+    (x, y) => twinkle(x, y, 7, { fill: WHITE, sw: 1.5 }),
   );
 }
 
@@ -219,7 +219,7 @@ export function idleButton(w = 360, h = 100) {
     h,
     [[0, '#6c7489'], [0.45, '#555d72'], [1, '#474e61']],
     [[0, '#363c4c'], [1, '#262a36']],
-    (x, y) => `<circle cx="${x}" cy="${y}" r="5" fill="#7d8598" stroke="${INK}" stroke-width="2"/>`,
+    (x, y) => `<circle cx="${x}" cy="${y}" r="4" fill="#7d8598" stroke="${INK}" stroke-width="2"/>`,
   );
 }
 
