@@ -22,7 +22,7 @@ export interface GameProfile {
   readonly loadingBar: LoadingBarProfile;
   readonly menu?: MenuProfile;
   readonly hud?: HudProfile;
-  /** The shared question scene's look and flow; the Quiz game asks its own trials instead. */
+  /** The shared question scene's look and flow (the Quiz game's trials extend the scene). */
   readonly question?: QuestionProfile;
   readonly result?: ResultProfile;
   /** The scene under each of the six keys; a game whose play is not built yet has none. */

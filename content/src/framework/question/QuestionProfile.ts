@@ -39,12 +39,39 @@ export interface QuestionOptionFrames {
   inset: number;
 }
 
+/** The verdict under an answer: bold texts, with a picture beside the right one if given. */
+export interface QuestionFeedback {
+  right: string;
+  wrong: string;
+  /** A frame of the atlas "item", left of the right verdict. */
+  rightIcon?: string;
+}
+
+/** The button under an answer view. */
+export interface QuestionConfirmButton {
+  frame: string;
+  y: number;
+  labelSize: number;
+  color: string;
+  label: string;
+  /** The label's offset from the button's centre; the button's own default when absent. */
+  labelOffsetY?: number;
+}
+
 /** Everything about a game's quiz except what "確定" does. */
 export interface QuestionLayout {
-  /** Centred on the canvas. */
-  board: PictureRef;
+  /** Centred on the canvas; without one the questions show over the scenes beneath. */
+  board?: PictureRef;
   /** A frame of the atlas "item", centred horizontally. */
-  heading: { frame: string; y: BoardY };
+  heading?: { frame: string; y: BoardY };
+  /** Points for a right answer; 50 when absent. */
+  pointsForRight?: number;
+  /** "答題正確!積分 +50" and "答題錯誤!積分 +0" when absent. */
+  feedback?: QuestionFeedback;
+  /** "確定" on "btn_1" at y 1100 when absent. */
+  confirm?: QuestionConfirmButton;
+  /** The 300 ms guard between option clicks holds for the scene ("scene", the default) or per row. */
+  clickGuard?: 'scene' | 'row';
   panelWidth: number;
   questionView: QuestionView;
   answerView: QuestionView;

@@ -13,12 +13,18 @@ import { Button } from '../widgets/Button';
 import { addMarkupText, type MarkupText, type MarkupTextStyle } from '../widgets/markupText';
 import { addNineSlicePicture, setNineSliceFrame, type NineSlicePicture } from '../widgets/nineSlicePicture';
 import { wrapText } from '../widgets/wrapText';
-import type { QuestionProfile, QuestionTextStyle, QuestionView } from './QuestionProfile';
+import type {
+  QuestionConfirmButton,
+  QuestionFeedback,
+  QuestionProfile,
+  QuestionTextStyle,
+  QuestionView,
+} from './QuestionProfile';
 import type { RexUiPlugin } from '../widgets/RexUiPlugin';
 import type { ResultStart } from '../rules/resultScore';
 import { ATLAS_KEY } from '../AtlasKey';
 
-const POINTS_FOR_RIGHT = 50;
+const DEFAULT_POINTS_FOR_RIGHT = 50;
 const LINE_SPACING = 10;
 /** Space left of the content; the scroll bar and its gap mirror it on the right. */
 const SIDE_SPACE = 16;
@@ -33,9 +39,17 @@ const SCROLL_BAR = { width: 8, radius: 4, thumbHeight: 150, gap: 8 };
 /** Content drags only after this many pixels, so a tap on a row stays a click. */
 const DRAG_THRESHOLD = 10;
 const WHEEL_SPEED = 0.3;
-const CONFIRM = { frame: 'btn_1', y: 1100, fontSize: 48, color: BOARD_BUTTON_LABEL_COLOR, label: '確定' };
-const RIGHT_FEEDBACK = `[b]答題正確!積分 +${POINTS_FOR_RIGHT}[/b]`;
-const WRONG_FEEDBACK = '[b]答題錯誤!積分 +0[/b]';
+const DEFAULT_CONFIRM: QuestionConfirmButton = {
+  frame: 'btn_1',
+  y: 1100,
+  labelSize: 48,
+  color: BOARD_BUTTON_LABEL_COLOR,
+  label: '確定',
+};
+const DEFAULT_FEEDBACK: QuestionFeedback = {
+  right: `答題正確!積分 +${DEFAULT_POINTS_FOR_RIGHT}`,
+  wrong: '答題錯誤!積分 +0',
+};
 const RIGHT_OPTION_PREFIX = '正解是：';
 
 /** One option row of the open question, as its click zone knows it. */
@@ -48,17 +62,20 @@ interface OptionRow {
   readonly label: MarkupText;
   readonly question: Question;
   readonly zone: Phaser.GameObjects.Zone;
+  /** When this row last took a click, for games that guard each row on its own. */
+  lastClickAt: number;
 }
 
 /**
  * The question scene (key "Quiz"): multiple-choice questions over the frozen play. A chosen
- * option is marked right or wrong (50 points for a right one) and "確定" leads on as the game's
- * profile says.
+ * option is marked right or wrong (50 points for a right one unless the profile says otherwise)
+ * and "確定" leads on as the game's profile says. A game may extend it through the protected
+ * hooks: the button's label, what follows an answer and what ends a visit.
  */
 export class QuestionScene extends Phaser.Scene {
   declare readonly rexUI: RexUiPlugin;
 
-  private store?: GameDataStore;
+  protected store?: GameDataStore;
   private dealer?: QuizManager<Question>;
   private view?: ScrollablePanel;
   private confirmButton?: Button;
@@ -68,11 +85,11 @@ export class QuestionScene extends Phaser.Scene {
   /** Handed on to "Result" by the last "確定": what the scene that ended the play knew. */
   private resultStart: ResultStart = {};
 
-  constructor(private readonly profile: GameProfile) {
+  constructor(protected readonly profile: GameProfile) {
     super({ key: SceneKey.Quiz });
   }
 
-  private get question(): QuestionProfile {
+  protected get question(): QuestionProfile {
     if (!this.profile.question) throw new Error(`the ${this.profile.name} game has no shared questions`);
     return this.profile.question;
   }
@@ -98,8 +115,9 @@ export class QuestionScene extends Phaser.Scene {
   private drawBoard(): void {
     const { layout } = this.profile;
     const quiz = this.question;
+    if (!quiz.board) return;
     const board = addBoard(this, layout, quiz.board);
-    this.add.image(layout.cX, resolveY(quiz.heading.y, board), ATLAS_KEY, quiz.heading.frame);
+    if (quiz.heading) this.add.image(layout.cX, resolveY(quiz.heading.y, board), ATLAS_KEY, quiz.heading.frame);
   }
 
   private showQuestion(): void {
@@ -125,11 +143,13 @@ export class QuestionScene extends Phaser.Scene {
 
   private chooseOption(row: OptionRow): void {
     if (row.clicked) return;
+    const quiz = this.question;
     const now = this.time.now;
-    if (now - this.lastRowClickAt < ROW_CLICK_GUARD_MS) return;
+    const lastClickAt = quiz.clickGuard === 'row' ? row.lastClickAt : this.lastRowClickAt;
+    if (now - lastClickAt < ROW_CLICK_GUARD_MS) return;
+    row.lastClickAt = now;
     this.lastRowClickAt = now;
 
-    const quiz = this.question;
     row.clicked = true;
     row.zone.disableInteractive();
     setNineSliceFrame(row.background, row.right ? quiz.optionFrames.right : quiz.optionFrames.wrong);
@@ -139,7 +159,32 @@ export class QuestionScene extends Phaser.Scene {
 
     this.answered += 1;
     this.showAnswer(row.question, row.index);
-    if (row.right) this.store?.addPoint(POINTS_FOR_RIGHT);
+    if (row.right) this.store?.addPoint(quiz.pointsForRight ?? DEFAULT_POINTS_FOR_RIGHT);
+    this.afterAnswer(row.right);
+  }
+
+  /** Runs after a choice, once its answer view shows and its points are added. */
+  protected afterAnswer(_right: boolean): void {}
+
+  /** The label of the button under an answer, decided as the answer view is built. */
+  protected confirmLabel(): string {
+    return this.confirmLook().label;
+  }
+
+  /** What the button under the visit's last answer does: as the profile says. */
+  protected finishVisit(): void {
+    const next = this.question.onConfirm;
+    if (next.kind === 'result') {
+      const start: ResultStart = next.outcome ? { ...this.resultStart, outcome: next.outcome } : this.resultStart;
+      this.scene.start(SceneKey.Result, start);
+    } else {
+      new SceneFlow(this).resume([SceneKey.Hud, SceneKey.Main]);
+      this.scene.stop();
+    }
+  }
+
+  private confirmLook(): QuestionConfirmButton {
+    return this.question.confirm ?? DEFAULT_CONFIRM;
   }
 
   private showAnswer(question: Question, chosen: number): void {
@@ -148,10 +193,16 @@ export class QuestionScene extends Phaser.Scene {
     const { column } = this.buildColumn(question, chosen);
     const right = isRightChoice(question, chosen);
     const feedbackStyle = this.textStyle(quiz.feedbackText, 'center');
+    const texts = quiz.feedback ?? DEFAULT_FEEDBACK;
     const feedback = this.rexUI.add.sizer({ orientation: 'y', space: { item: FEEDBACK_GAP } });
-    feedback.add(addMarkupText(this, 0, 0, right ? RIGHT_FEEDBACK : WRONG_FEEDBACK, feedbackStyle), {
-      align: 'center',
-    });
+    const verdict = addMarkupText(this, 0, 0, `[b]${right ? texts.right : texts.wrong}[/b]`, feedbackStyle);
+    if (right && texts.rightIcon) {
+      const line = this.rexUI.add.sizer({ orientation: 'x', space: { item: FEEDBACK_GAP } });
+      line.add(this.add.image(0, 0, ATLAS_KEY, texts.rightIcon)).add(verdict);
+      feedback.add(line, { align: 'center' });
+    } else {
+      feedback.add(verdict, { align: 'center' });
+    }
     if (!right) {
       const rightOption = question.options[question.answer - 1] ?? '';
       const width = quiz.panelWidth - RIGHT_OPTION_WRAP_INSET;
@@ -163,9 +214,10 @@ export class QuestionScene extends Phaser.Scene {
     panel.scrollToBottom();
     this.view = panel;
 
-    this.confirmButton = new Button(this, layout.cX, CONFIRM.y)
-      .setImage(ATLAS_KEY, CONFIRM.frame)
-      .setLabel(CONFIRM.fontSize, CONFIRM.color, CONFIRM.label)
+    const look = this.confirmLook();
+    this.confirmButton = new Button(this, layout.cX, look.y, { labelOffsetY: look.labelOffsetY })
+      .setImage(ATLAS_KEY, look.frame)
+      .setLabel(look.labelSize, look.color, this.confirmLabel())
       .onClick(() => this.confirm());
   }
 
@@ -179,14 +231,7 @@ export class QuestionScene extends Phaser.Scene {
       this.showQuestion();
       return;
     }
-    const next = quiz.onConfirm;
-    if (next.kind === 'result') {
-      const start: ResultStart = next.outcome ? { ...this.resultStart, outcome: next.outcome } : this.resultStart;
-      this.scene.start(SceneKey.Result, start);
-    } else {
-      new SceneFlow(this).resume([SceneKey.Hud, SceneKey.Main]);
-      this.scene.stop();
-    }
+    this.finishVisit();
   }
 
   /**
@@ -232,7 +277,17 @@ export class QuestionScene extends Phaser.Scene {
       const row = this.rexUI.add.sizer({ orientation: 'x', space: OPTION_PADDING });
       row.addBackground(background).addBackground(zone).add(label, { align: 'left' });
       column.add(row, { expand: true });
-      rows.push({ index, text: option, right, clicked: false, background, label, question, zone });
+      rows.push({
+        index,
+        text: option,
+        right,
+        clicked: false,
+        background,
+        label,
+        question,
+        zone,
+        lastClickAt: Number.NEGATIVE_INFINITY,
+      });
     });
     return { column, rows };
   }

@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import type { GameProfile } from '../../framework/GameProfile';
 import { RegistryKey } from '../../framework/RegistryKeys';
 import { SceneKey } from '../../framework/SceneKeys';
@@ -6,7 +7,7 @@ import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { goHome } from '../../framework/scenes/home';
 import { BoxPanel } from '../../framework/widgets/BoxPanel';
 import { addNineSlicePicture } from '../../framework/widgets/nineSlicePicture';
-import { addBoldText, addButton, addTitle, ATLAS, BUTTON_LABEL_COLOR, GOLD_BUTTON } from './look';
+import { addBoldText, addButton, addTitle, BUTTON_LABEL_COLOR, GOLD_BUTTON } from './look';
 import { BOOK_SLOTS, PrizeRegistryKey } from './prizes';
 
 const TITLE = { y: 240, won: '完成挑戰', lost: '挑戰失敗' };
@@ -33,7 +34,7 @@ export class BookScene extends Phaser.Scene {
 
     const box = POINTS_BOX;
     new BoxPanel(this, box.x, box.y, box.width, box.height).setNineSlice(
-      ATLAS,
+      ATLAS_KEY,
       box.frame,
       box.inset,
       box.inset,
@@ -46,11 +47,11 @@ export class BookScene extends Phaser.Scene {
       const x = SLOT.xs[n % SLOT.xs.length] as number;
       const y = SLOT.ys[Math.floor(n / SLOT.xs.length)] as number;
       const { size, inset } = SLOT;
-      addNineSlicePicture(this, x, y, ATLAS, SLOT.frame, size, size, inset, inset, inset, inset);
+      addNineSlicePicture(this, x, y, ATLAS_KEY, SLOT.frame, size, size, inset, inset, inset, inset);
       const key = keys[n];
       if (key === undefined) continue;
-      this.add.image(x, y + TREASURE.dy, ATLAS, key).setScale(TREASURE.scale);
-      this.add.image(x, y + NAME_TAG.dy, ATLAS, NAME_TAG.frame);
+      this.add.image(x, y + TREASURE.dy, ATLAS_KEY, key).setScale(TREASURE.scale);
+      this.add.image(x, y + NAME_TAG.dy, ATLAS_KEY, NAME_TAG.frame);
       addBoldText(this, x, y + NAME_TAG.dy, names[n] ?? '', NAME_TAG.size, NAME_TAG.color);
     }
 

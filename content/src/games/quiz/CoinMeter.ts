@@ -1,8 +1,9 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { addMarkupText, type MarkupText } from '../../framework/widgets/markupText';
 import type { NineSlicePicture } from '../../framework/widgets/nineSlicePicture';
 import { popText } from '../../framework/widgets/popText';
-import { addHudBoard, ATLAS, BOARD_PADDING, DIGIT_FONT } from './hudBoards';
+import { addHudBoard, BOARD_PADDING, DIGIT_FONT } from './hudBoards';
 
 const WIDTH = 180;
 const COIN = { frame: 'icon_coin', dx: -70 };
@@ -25,7 +26,7 @@ export class CoinMeter {
     y: number,
   ) {
     this.board = addHudBoard(scene, x, y, WIDTH);
-    this.coin = scene.add.image(x + COIN.dx, y, ATLAS, COIN.frame);
+    this.coin = scene.add.image(x + COIN.dx, y, ATLAS_KEY, COIN.frame);
     this.text = addMarkupText(scene, x + WIDTH / 2 - BOARD_PADDING, y, '', {
       fontFamily: DIGIT_FONT,
       fontSize: `${FONT_SIZE}px`,

@@ -1,5 +1,5 @@
 import Phaser from 'phaser';
-import type { GameProfile } from '../../framework/GameProfile';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { RegistryKey } from '../../framework/RegistryKeys';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
@@ -9,7 +9,6 @@ import {
   addBoldText,
   addButton,
   addTitle,
-  ATLAS,
   BUTTON_LABEL_COLOR,
   GOLD_BUTTON,
   IDLE_BUTTON,
@@ -67,7 +66,7 @@ export class HallScene extends Phaser.Scene {
   /** Everything the hall added, removed together when the player leaves for the book. */
   private hallObjects: Phaser.GameObjects.GameObject[] = [];
 
-  constructor(private readonly profile: GameProfile) {
+  constructor() {
     super({ key: SceneKey.Main });
   }
 
@@ -87,7 +86,7 @@ export class HallScene extends Phaser.Scene {
   /** Opens the hall over the backdrop. */
   createRedeem(): void {
     const title = addTitle(this, TITLE.y, TITLE.text);
-    const glow = this.add.image(CENTRE_X, GLOW.y, ATLAS, GLOW.frame).setAlpha(GLOW.alpha);
+    const glow = this.add.image(CENTRE_X, GLOW.y, ATLAS_KEY, GLOW.frame).setAlpha(GLOW.alpha);
     this.tweens.add({
       targets: glow,
       alpha: GLOW.toAlpha,
@@ -96,7 +95,7 @@ export class HallScene extends Phaser.Scene {
       yoyo: true,
       repeat: -1,
     });
-    const sparks = this.add.particles(CENTRE_X, SPARKS.y, ATLAS, {
+    const sparks = this.add.particles(CENTRE_X, SPARKS.y, ATLAS_KEY, {
       frame: SPARKS.frame,
       frequency: SPARKS.everyMs,
       lifespan: SPARKS.lifeMs,
@@ -108,7 +107,7 @@ export class HallScene extends Phaser.Scene {
       scale: { start: 1, end: SPARKS.scaleEnd },
       alpha: { start: 0, end: 1, ease: sparkAlpha },
     });
-    const vortex = this.add.image(CENTRE_X, VORTEX.y, ATLAS, VORTEX.frame);
+    const vortex = this.add.image(CENTRE_X, VORTEX.y, ATLAS_KEY, VORTEX.frame);
     this.vortex = vortex;
     this.turn = this.tweens.add({
       targets: vortex,
@@ -136,7 +135,7 @@ export class HallScene extends Phaser.Scene {
       SUMMON.label,
     ).onClick(() => this.summon());
     // The small coin fills the gap the spaces leave in the label.
-    this.summonButton.add(this.add.image(SUMMON.coinDx, 0, ATLAS, SUMMON.coin));
+    this.summonButton.add(this.add.image(SUMMON.coinDx, 0, ATLAS_KEY, SUMMON.coin));
     // No action until the coins run out.
     this.bookButton = addButton(this, CENTRE_X, BOOK.y, IDLE_BUTTON, BOOK.labelSize, IDLE_LABEL_COLOR, BOOK.label);
     const hint = addBoldText(this, CENTRE_X, HINT.y, HINT.text, HINT.size, HINT.color);

@@ -1,6 +1,6 @@
 import Phaser from 'phaser';
 
-const ATLAS = 'item';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 
 /** One tab of the bar at the foot of the screen. */
 export type ModeName = 'quiz' | 'redeem' | 'book';
@@ -27,8 +27,8 @@ export class ModeTab {
     y: number,
     look: ModeTabLook,
   ) {
-    this.highlight = scene.add.image(x, y, ATLAS, look.highlight);
-    this.label = scene.add.image(x, y, ATLAS, look.label);
+    this.highlight = scene.add.image(x, y, ATLAS_KEY, look.highlight);
+    this.label = scene.add.image(x, y, ATLAS_KEY, look.label);
     this.zone = scene.add.zone(x, y, this.highlight.width, this.highlight.height);
     this.setOff();
   }

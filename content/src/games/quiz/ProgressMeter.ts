@@ -1,8 +1,9 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { addMarkupText, type MarkupText } from '../../framework/widgets/markupText';
 import type { NineSlicePicture } from '../../framework/widgets/nineSlicePicture';
 import { popText } from '../../framework/widgets/popText';
-import { addHudBoard, ATLAS, BOARD_PADDING, DIGIT_FONT, LABEL_FONT } from './hudBoards';
+import { addHudBoard, BOARD_PADDING, DIGIT_FONT, LABEL_FONT } from './hudBoards';
 import { TRIALS } from './trials';
 
 const WIDTH = 200;
@@ -26,7 +27,7 @@ export class ProgressMeter {
   ) {
     this.board = addHudBoard(scene, x, y, WIDTH);
     const left = x - WIDTH / 2 + BOARD_PADDING;
-    this.star = scene.add.image(left, y, ATLAS, STAR_FRAME).setOrigin(0, 0.5);
+    this.star = scene.add.image(left, y, ATLAS_KEY, STAR_FRAME).setOrigin(0, 0.5);
     this.label = addMarkupText(scene, left + this.star.width + LABEL.gap, y, LABEL.markup, {
       fontFamily: LABEL_FONT,
       fontSize: `${FONT_SIZE}px`,

@@ -1,5 +1,4 @@
 import Phaser from 'phaser';
-import type { GameProfile } from '../../framework/GameProfile';
 import { RegistryKey } from '../../framework/RegistryKeys';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
@@ -25,7 +24,7 @@ export class QuizHudScene extends Phaser.Scene {
   progressMeter!: ProgressMeter;
   tabBar!: TabBar;
 
-  constructor(private readonly profile: GameProfile) {
+  constructor() {
     super({ key: SceneKey.Hud });
   }
 

@@ -1,8 +1,9 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { BoxPanel } from '../../framework/widgets/BoxPanel';
 import { addMarkupText } from '../../framework/widgets/markupText';
 import { GAME_FONTS } from '../../framework/GameLayout';
-import { addBoldText, addButton, ATLAS, BUTTON_LABEL_COLOR, GOLD_BUTTON, TITLE_COLOR } from './look';
+import { addBoldText, addButton, BUTTON_LABEL_COLOR, GOLD_BUTTON, TITLE_COLOR } from './look';
 import type { DrawnPrize } from './PrizeDrawer';
 
 const CANVAS = { x: 360, y: 640, width: 720, height: 1280 };
@@ -30,7 +31,7 @@ export class RevealWindow {
     this.zone = scene.add.zone(CANVAS.x, CANVAS.y, CANVAS.width, CANVAS.height).setInteractive();
     const { inset } = WINDOW;
     const panel = new BoxPanel(scene, WINDOW.x, WINDOW.y, WINDOW.width, WINDOW.height).setNineSlice(
-      ATLAS,
+      ATLAS_KEY,
       WINDOW.frame,
       inset,
       inset,
@@ -52,7 +53,7 @@ export class RevealWindow {
       `[b]獲得積分[color=${TITLE_COLOR}]+${prize.score}[/color][/b]`,
       { fontFamily: GAME_FONTS.tw, fontSize: `${POINTS.size}px`, color: POINTS.color },
     ).setOrigin(0.5);
-    const burst = scene.add.image(WINDOW.x, BURST.y, ATLAS, BURST.frame);
+    const burst = scene.add.image(WINDOW.x, BURST.y, ATLAS_KEY, BURST.frame);
     scene.tweens.add({
       targets: burst,
       scale: BURST.scale,
@@ -61,7 +62,7 @@ export class RevealWindow {
       yoyo: true,
       repeat: -1,
     });
-    const treasure = scene.add.image(WINDOW.x, TREASURE.y, ATLAS, prize.key).setAngle(-TREASURE.angle);
+    const treasure = scene.add.image(WINDOW.x, TREASURE.y, ATLAS_KEY, prize.key).setAngle(-TREASURE.angle);
     scene.tweens.add({
       targets: treasure,
       angle: TREASURE.angle,

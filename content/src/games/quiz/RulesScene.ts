@@ -1,11 +1,12 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import type { GameProfile } from '../../framework/GameProfile';
 import { SceneFlow } from '../../framework/SceneFlow';
 import { SceneKey } from '../../framework/SceneKeys';
 import { addMarkupText } from '../../framework/widgets/markupText';
 import { addNineSlicePicture } from '../../framework/widgets/nineSlicePicture';
 import { wrapText } from '../../framework/widgets/wrapText';
-import { addBackdrop, addButton, addTitle, ATLAS, BUTTON_LABEL_COLOR, GOLD_BUTTON } from './look';
+import { addBackdrop, addButton, addTitle, BUTTON_LABEL_COLOR, GOLD_BUTTON } from './look';
 import { TabBar } from './TabBar';
 
 const TITLE = { y: 139, text: '遊戲說明' };
@@ -49,8 +50,8 @@ export class RulesScene extends Phaser.Scene {
   private addRuleBox(rule: (typeof RULES)[number]): void {
     const { layout } = this.profile;
     const { frame, width, height, inset } = BOX;
-    addNineSlicePicture(this, layout.cX, rule.y, ATLAS, frame, width, height, inset, inset, inset, inset);
-    this.add.image(TAG.x, rule.y + TAG.dy, ATLAS, rule.tag);
+    addNineSlicePicture(this, layout.cX, rule.y, ATLAS_KEY, frame, width, height, inset, inset, inset, inset);
+    this.add.image(TAG.x, rule.y + TAG.dy, ATLAS_KEY, rule.tag);
     const style = { fontFamily: layout.font.tw, fontSize: `${TEXT.size}px` };
     const wrapped = wrapText(this, rule.text, TEXT.wrap, style);
     addMarkupText(this, layout.cX, rule.y + TEXT.dy, `[b]${wrapped}[/b]`, {
@@ -58,6 +59,6 @@ export class RulesScene extends Phaser.Scene {
       color: TEXT.color,
       align: 'center',
     }).setOrigin(0.5, 0);
-    this.add.image(PICTURE.x, rule.y + PICTURE.dy, ATLAS, rule.picture);
+    this.add.image(PICTURE.x, rule.y + PICTURE.dy, ATLAS_KEY, rule.picture);
   }
 }

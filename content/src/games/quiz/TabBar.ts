@@ -1,7 +1,7 @@
 import Phaser from 'phaser';
 import { ModeTab, type ModeName, type ModeTabLook } from './ModeTab';
 
-const ATLAS = 'item';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 const BAR = { frame: 'panel_1', x: 360, y: 1173 };
 
 /** The three tabs from left to right: where each sits and what it shows. */
@@ -17,7 +17,7 @@ export class TabBar {
   readonly tabs: readonly ModeTab[];
 
   constructor(scene: Phaser.Scene) {
-    this.bar = scene.add.image(BAR.x, BAR.y, ATLAS, BAR.frame);
+    this.bar = scene.add.image(BAR.x, BAR.y, ATLAS_KEY, BAR.frame);
     this.tabs = TABS.map(({ name, x, look }) => new ModeTab(scene, name, x, BAR.y, look));
   }
 

@@ -1,9 +1,9 @@
 // What the coin and progress boards share: their nine-slice pill and the fonts of their texts.
 import type Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { GAME_FONTS } from '../../framework/GameLayout';
 import { addNineSlicePicture, type NineSlicePicture } from '../../framework/widgets/nineSlicePicture';
 
-export const ATLAS = 'item';
 const BOARD_FRAME = 'ns_5';
 const BOARD_INSET = 26;
 export const BOARD_HEIGHT = 52;
@@ -15,5 +15,5 @@ export const LABEL_FONT = GAME_FONTS.tw;
 /** The pill board of a Hud meter, centred on (x, y). */
 export function addHudBoard(scene: Phaser.Scene, x: number, y: number, width: number): NineSlicePicture {
   const i = BOARD_INSET;
-  return addNineSlicePicture(scene, x, y, ATLAS, BOARD_FRAME, width, BOARD_HEIGHT, i, i, i, i);
+  return addNineSlicePicture(scene, x, y, ATLAS_KEY, BOARD_FRAME, width, BOARD_HEIGHT, i, i, i, i);
 }

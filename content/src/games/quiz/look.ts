@@ -1,11 +1,11 @@
 // Shared pieces of the Quiz game's screens: the backdrop panel, its buttons and its text styles.
 import type Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { GAME_FONTS } from '../../framework/GameLayout';
 import { BoxPanel } from '../../framework/widgets/BoxPanel';
 import { Button } from '../../framework/widgets/Button';
 import { addMarkupText, type MarkupText } from '../../framework/widgets/markupText';
 
-export const ATLAS = 'item';
 export const TITLE_COLOR = '#f1bb36';
 export const TITLE_SIZE = 52;
 /** The gold button's label colour, and the grey of an inactive one. */
@@ -16,12 +16,12 @@ export const IDLE_BUTTON = 'btn_5';
 
 const BACKDROP = { x: 360, y: 640, width: 685, height: 1172, frame: 'ns_1', inset: 60 };
 /** This game centres its button labels on the button. */
-const LABEL_OFFSET_Y = 0;
+export const LABEL_OFFSET_Y = 0;
 
 /** The night panel behind the rules, the trials, the hall and the book. */
 export function addBackdrop(scene: Phaser.Scene): BoxPanel {
   const { x, y, width, height, frame, inset } = BACKDROP;
-  return new BoxPanel(scene, x, y, width, height).setNineSlice(ATLAS, frame, inset, inset, inset, inset);
+  return new BoxPanel(scene, x, y, width, height).setNineSlice(ATLAS_KEY, frame, inset, inset, inset, inset);
 }
 
 /** A button with a picture of the atlas and a centred bold label. */
@@ -35,7 +35,7 @@ export function addButton(
   label: string,
 ): Button {
   return new Button(scene, x, y, { labelOffsetY: LABEL_OFFSET_Y })
-    .setImage(ATLAS, frame)
+    .setImage(ATLAS_KEY, frame)
     .setLabel(labelSize, labelColor, label);
 }
 

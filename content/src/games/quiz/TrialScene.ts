@@ -1,0 +1,25 @@
+import { SceneKey } from '../../framework/SceneKeys';
+import { QuestionScene } from '../../framework/question/QuestionScene';
+import type { QuizHudScene } from './QuizHudScene';
+import { NEXT_TRIAL_LABEL, TO_HALL_LABEL, TRIALS } from './trials';
+
+/**
+ * "Quiz" of the Quiz game: six trials in a row on the framework's question screen. Each answer
+ * counts as a trial; after the sixth the Hud decides between the hall and the failed result.
+ */
+export class TrialScene extends QuestionScene {
+  /** Decided while the answer view is built, before this trial is counted. */
+  protected override confirmLabel(): string {
+    const counted = this.store?.get('quizCount') ?? 0;
+    return counted === TRIALS - 1 ? TO_HALL_LABEL : NEXT_TRIAL_LABEL;
+  }
+
+  protected override afterAnswer(): void {
+    this.store?.addQuizCount(1);
+  }
+
+  protected override finishVisit(): void {
+    (this.scene.get(SceneKey.Hud) as QuizHudScene).toRedeem();
+    this.scene.stop();
+  }
+}
