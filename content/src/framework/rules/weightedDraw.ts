@@ -1,28 +1,36 @@
 import type { RandomSource } from './random';
 
+/** The sum of the positive weights of a table. */
+export function totalWeight(table: readonly { weight: number }[]): number {
+  let total = 0;
+  for (const entry of table) if (entry.weight > 0) total += entry.weight;
+  return total;
+}
+
 /**
- * Draws one entry with probability weight / total: r uniform in [0, total), walk the table in
- * order subtracting each weight, take the first entry at which r <= 0. Entries weighing 0 or
- * less are never drawn.
+ * Walks the table in order taking each positive weight from `r`; the first entry that brings
+ * `r` to 0 or below is drawn. Nothing when `r` is more than the total weight.
+ */
+export function walkWeights<T extends { weight: number }>(table: readonly T[], r: number): T | undefined {
+  let left = r;
+  for (const entry of table) {
+    if (entry.weight <= 0) continue;
+    left -= entry.weight;
+    if (left <= 0) return entry;
+  }
+  return undefined;
+}
+
+/**
+ * Draws one entry with probability weight / total: r uniform in [0, total), then the walk over
+ * the weights. Entries weighing 0 or less are never drawn.
  */
 export function drawWeighted<T extends { weight: number }>(table: readonly T[], random: RandomSource = Math.random): T {
-  let total = 0;
-  let last: T | undefined;
-  for (const entry of table) {
-    if (entry.weight > 0) {
-      total += entry.weight;
-      last = entry;
-    }
-  }
+  const total = totalWeight(table);
+  const last = [...table].reverse().find((entry) => entry.weight > 0);
   if (last === undefined) {
     throw new RangeError('drawWeighted needs at least one entry with a positive weight');
   }
-  let r = random() * total;
-  for (const entry of table) {
-    if (entry.weight <= 0) continue;
-    r -= entry.weight;
-    if (r <= 0) return entry;
-  }
   // Rounding in the running subtraction can leave r a hair above 0 after the last entry.
-  return last;
+  return walkWeights(table, random() * total) ?? last;
 }

@@ -1,5 +1,6 @@
 import type { RegistryLike } from '../../framework/rules/GameDataStore';
 import { randomInt, type RandomSource } from '../../framework/rules/random';
+import { totalWeight, walkWeights } from '../../framework/rules/weightedDraw';
 import { PRIZES, PrizeRegistryKey, type Prize } from './prizes';
 
 /** What one summon brought: the treasure's key, name and points. */
@@ -45,21 +46,11 @@ export class PrizeDrawer {
   }
 }
 
-/**
- * A whole number r from 1 to the total weight, then the table walked in order, taking each
- * weight from r; the first entry that brings r to 0 or below is drawn.
- */
-export function pickByWholeWeight<T extends { readonly weight: number }>(
+/** A whole number r from 1 to the total of the whole-number weights, then the walk over them. */
+export function pickByWholeWeight<T extends { weight: number }>(
   table: readonly T[],
   random: RandomSource = Math.random,
 ): T | undefined {
-  const total = table.reduce((sum, entry) => sum + Math.max(0, entry.weight), 0);
-  if (total <= 0) return undefined;
-  let r = randomInt(1, total, random);
-  for (const entry of table) {
-    if (entry.weight <= 0) continue;
-    r -= entry.weight;
-    if (r <= 0) return entry;
-  }
-  return undefined;
+  const total = totalWeight(table);
+  return total > 0 ? walkWeights(table, randomInt(1, total, random)) : undefined;
 }
