@@ -1,6 +1,7 @@
 // The Quiz game page: six trials with a mix of answers, the hall's summons (one per right
 // answer, a quick second press and presses under a reveal reaching nothing), the book's slots
-// and total; six wrong answers going straight to the failed result; a bounded random play.
+// and total; six right answers filling the book; six wrong answers going straight to the failed
+// result; a bounded random play.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
@@ -191,11 +192,15 @@ test('six trials with a mix of answers, one summon per right answer, the book in
     const last = state.drawn.at(-1);
     assert.ok(reveal.includes(`[b]獲得積分[color=#f1bb36]+${PRIZE_POINTS[last]}[/color][/b]`), `points line: ${reveal}`);
     assert.ok(reveal.includes('[b]魔法殿堂光芒閃爍，召喚出祕寶:[/b]'));
-    // Presses on the hall's buttons under the open reveal reach nothing.
+    // Presses on the hall's buttons under the open reveal reach nothing, not even the book
+    // button that the last summon has just made active.
     await clickCanvas(page, BOOK.x, BOOK.y);
     await clickCanvas(page, 360, 1020);
     await runSteps(page, SUMMON_STEPS);
-    assert.equal((await readGame(page)).drawn.length, summon);
+    state = await readGame(page);
+    assert.equal(state.drawn.length, summon);
+    assert.deepEqual(state.active, ['Main', 'Hud']);
+    assert.equal(state.bookFrame, summon === 3 ? 'btn_4' : 'btn_5');
     await clickCanvas(page, REVEAL_CONFIRM.x, REVEAL_CONFIRM.y);
     await runSteps(page, BUTTON_STEPS);
     assert.equal((await readGame(page)).revealOpen, false);
@@ -235,6 +240,37 @@ test('six trials with a mix of answers, one summon per right answer, the book in
   for (const name of state.names) assert.ok(texts.includes(`[b]${name}[/b]`), `name ${name} in the book`);
 
   await Promise.all([page.waitForURL(`${session.origin}/`), clickCanvas(page, HOME.x, HOME.y).then(() => runSteps(page, BUTTON_STEPS))]);
+  expectNoErrors(errors);
+  await context.close();
+});
+
+test('six right answers buy six summons; the sixth reveal completes the book, repeats included', async () => {
+  const { page, context, errors } = await openQuizGame();
+  await startTrials(page);
+  for (let k = 0; k < 6; k++) {
+    await answer(page, true);
+    await pressContinue(page);
+  }
+  await runSteps(page, 2);
+  assert.equal((await readGame(page)).point, 600);
+  for (let summon = 1; summon <= 6; summon++) {
+    await clickCanvas(page, SUMMON.x, SUMMON.y);
+    await runSteps(page, BUTTON_STEPS + SUMMON_STEPS);
+    const heading = (await sceneTexts(page, 'Main')).filter((t) => t.includes('完成圖鑑收藏') || t.includes('召喚出祕寶'));
+    assert.deepEqual(heading, [summon === 6 ? '[b]完成圖鑑收藏!![/b]' : '[b]魔法殿堂光芒閃爍，召喚出祕寶:[/b]']);
+    await clickCanvas(page, REVEAL_CONFIRM.x, REVEAL_CONFIRM.y);
+    await runSteps(page, BUTTON_STEPS);
+  }
+  await clickCanvas(page, BOOK.x, BOOK.y);
+  await waitForScene(page, 'Result', { maxSteps: 60 });
+  await runSteps(page, 2);
+  const state = await readGame(page);
+  assert.equal(state.drawn.length, 6);
+  assert.equal(state.score, state.drawn.reduce((sum, key) => sum + PRIZE_POINTS[key], 0));
+  const shown = await page.evaluate(() =>
+    window.game.scene.getScene('Result').children.list.filter((o) => o.type === 'Image' && o.frame.name.startsWith('prize_')).map((o) => o.frame.name),
+  );
+  assert.deepEqual(shown, state.drawn, 'one slot per draw, in draw order');
   expectNoErrors(errors);
   await context.close();
 });
