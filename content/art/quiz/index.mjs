@@ -2,7 +2,7 @@
 import { svgDoc } from '../lib/svg.mjs';
 import { TREASURES, PRIZE_SIZE } from './treasures.mjs';
 import {
-  backdropSlice, optionSlice, hudSlice, crystalSlice, slotSlice, revealSlice, pointsSlice, ruleSlice,
+  backdropSlice, optionRow, hudSlice, crystalSlice, slotSlice, revealSlice, pointsSlice, ruleSlice,
   tabBar, tabLight, trialTab, hallTab, bookTab, goldButton, idleButton, nameTag, coinIcon, starIcon, ruleTag,
 } from './ui.mjs';
 import { vortex, hallGlow, spark, burst } from './magic.mjs';
@@ -13,9 +13,9 @@ const frame = (name, width, height, body) => ({ name, width, height, svg: () => 
 const frames = [
   ...Object.entries(TREASURES).map(([name, draw]) => frame(name, PRIZE_SIZE, PRIZE_SIZE, draw)),
   frame('ns_1', 200, 200, () => backdropSlice(200)),
-  frame('ns_2', 120, 120, () => optionSlice('plain', 120)),
-  frame('ns_3', 120, 120, () => optionSlice('right', 120)),
-  frame('ns_4', 120, 120, () => optionSlice('wrong', 120)),
+  frame('ns_2', 120, 120, () => optionRow('plain', 120)),
+  frame('ns_3', 120, 120, () => optionRow('right', 120)),
+  frame('ns_4', 120, 120, () => optionRow('wrong', 120)),
   frame('ns_5', 104, 52, () => hudSlice(104, 52)),
   frame('ns_6', 120, 120, () => crystalSlice(120)),
   frame('ns_7', 120, 120, () => slotSlice(120)),

@@ -3,6 +3,8 @@
 import { fmt, uid, verticalGradient, linearGradient, radialGradient, blurFilter } from '../lib/svg.mjs';
 import { shaded, shadedRound, gloss, roundRectPath, ellipsePath } from '../lib/shapes.mjs';
 import { coin } from '../lib/motifs.mjs';
+import { optionSlice } from '../lib/slices.mjs';
+import { plaqueButton } from '../lib/button.mjs';
 import { NIGHT, TEAL, RUSSET, INK, GOLD, WHITE, lighten, darken, twinkle, goldStar, words } from './look.mjs';
 
 /** A gold band between two rounded outlines: the frame of every night panel. */
@@ -38,18 +40,10 @@ export function backdropSlice(s = 200) {
 ${cornerStars(s, s, 15.5, 12)}`;
 }
 
-/** ns_2..ns_4, 120 x 120 (insets 30): the option rows, plain, right and wrong. */
-export function optionSlice(kind, s = 120) {
-  const looks = {
-    plain: { top: lighten(NIGHT.light, 0.05), bottom: NIGHT.mid, edge: TEAL, opacity: 0.9 },
-    right: { top: '#25b56d', bottom: '#0e7a48', edge: '#a8ecc0', opacity: 1 },
-    wrong: { top: '#e0604a', bottom: '#a8382a', edge: '#f7b3a5', opacity: 1 },
-  };
-  const look = looks[kind];
-  const fill = uid('of');
-  return `<defs>${verticalGradient(fill, 3, s - 3, [[0, look.top], [1, look.bottom]])}</defs>
-<path d="${roundRectPath(3, 3, s - 6, s - 6, 22)}" fill="url(#${fill})" fill-opacity="${look.opacity}" stroke="${INK}" stroke-width="3"/>
-<path d="${roundRectPath(8, 8, s - 16, s - 16, 17)}" fill="none" stroke="${look.edge}" stroke-width="2" opacity="0.75"/>`;
+/** ns_2..ns_4, 120 x 120 (insets 30): the option rows, a night-blue plain one and the shared right and wrong. */
+export function optionRow(kind, s = 120) {
+  const look = kind === 'plain' ? { top: lighten(NIGHT.light, 0.05), bottom: NIGHT.mid, edge: TEAL, opacity: 0.9 } : kind;
+  return optionSlice(look, s);
 }
 
 /** ns_5, 104 x 52 (insets 26): the pill of the coin and progress boards. */
@@ -186,41 +180,18 @@ ${goldStar(4, -4, 12, { sw: 2 })}
   return tabLabel(book, '圖鑑');
 }
 
-/** A plaque button, 360 x 100: light face, darker lip, outline, top highlight, end studs. */
-function plaqueButton(w, h, face, lip, stud) {
-  const depth = 10;
-  const faceH = h - 8 - depth;
-  const faceId = uid('bf');
-  const lipId = uid('bl');
-  return `<defs>${verticalGradient(faceId, 4, 4 + faceH, face)}
-${verticalGradient(lipId, 4, h - 4, lip)}</defs>
-<path d="${roundRectPath(4, 4, w - 8, h - 8, 34)}" fill="url(#${lipId})" stroke="${INK}" stroke-width="5"/>
-<path d="${roundRectPath(4, 4, w - 8, faceH, 34)}" fill="url(#${faceId})" stroke="${INK}" stroke-width="5"/>
-<path d="${roundRectPath(12, 11, w - 24, faceH - 14, 27)}" fill="none" stroke="${WHITE}" stroke-width="2.5" opacity="0.5"/>
-${gloss(`M40 14H${fmt(w * 0.58)}`, { width: 5, opacity: 0.75 })}
-${stud(21, 4 + faceH / 2)}${stud(w - 21, 4 + faceH / 2)}`;
-}
+const GOLD_LOOK = { face: ['#fff1b8', GOLD.bright, GOLD.warm], lip: ['#d98a1c', '#9c5a12'], stud: WHITE };
+const IDLE_LOOK = { face: ['#6c7489', '#555d72', '#474e61'], lip: ['#363c4c', '#262a36'], stud: '#7d8598' };
+const BUTTON_SHAPE = { r: 34, depth: 10 };
 
 /** btn_4, 360 x 100: the gold action button. */
 export function goldButton(w = 360, h = 100) {
-  return plaqueButton(
-    w,
-    h,
-    [[0, '#fff1b8'], [0.45, GOLD.bright], [1, GOLD.warm]],
-    [[0, '#d98a1c'], [1, '#9c5a12']],
-    (x, y) => twinkle(x, y, 7, { fill: WHITE, sw: 1.5 }),
-  );
+  return plaqueButton(w, h, { look: GOLD_LOOK, ...BUTTON_SHAPE });
 }
 
 /** btn_5, 360 x 100: the same button greyed out, for a button that cannot be used yet. */
 export function idleButton(w = 360, h = 100) {
-  return plaqueButton(
-    w,
-    h,
-    [[0, '#6c7489'], [0.45, '#555d72'], [1, '#474e61']],
-    [[0, '#363c4c'], [1, '#262a36']],
-    (x, y) => `<circle cx="${x}" cy="${y}" r="4" fill="#7d8598" stroke="${INK}" stroke-width="2"/>`,
-  );
+  return plaqueButton(w, h, { look: IDLE_LOOK, ...BUTTON_SHAPE });
 }
 
 /** tag_1, 164 x 40: the russet name ribbon under a treasure in the book. */
