@@ -12,6 +12,7 @@ APT_PACKAGES=(
   clang libclang-rt-14-dev
   fonts-noto-cjk
   xvfb xauth xdotool wmctrl x11-utils dbus openbox webkit2gtk-driver chromium
+  dpkg-dev file lintian desktop-file-utils appstream
 )
 
 missing=()

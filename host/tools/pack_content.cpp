@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -65,7 +66,10 @@ std::map<std::string, fs::path> scan_tree(const fs::path& tree) {
     if (!item.is_regular_file()) {
       throw std::runtime_error("not a regular file: " + item.path().string());
     }
-    files.emplace("/" + fs::relative(item.path(), tree).generic_string(), item.path());
+    // Appended rather than `"/" + …`: GCC 12 at -O3 warns falsely on that (-Wrestrict).
+    std::string key = "/";
+    key += fs::relative(item.path(), tree).generic_string();
+    files.emplace(std::move(key), item.path());
   }
   return files;
 }

@@ -16,11 +16,13 @@ struct AppIdentity {
   std::string_view identifier;
 };
 
+// Given by the build (the root CMakeLists.txt), which also writes the desktop entry and the
+// package metadata from the same values.
 inline constexpr AppIdentity kIdentity{
-    "雲杉漫遊記",
-    "quillo",
+    FERNWAY_PRODUCT_NAME,
+    FERNWAY_COMPANY,
     FERNWAY_VERSION,
-    "com.quillo.fernway",
+    FERNWAY_IDENTIFIER,
 };
 
 struct WindowConfig {

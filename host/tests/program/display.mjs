@@ -53,4 +53,15 @@ export async function run(command, args, env) {
   return { code, stdout, stderr };
 }
 
+// Polls `check` until it returns something truthy, and returns that.
+export async function waitFor(check, what, ms = 60_000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(100);
+  }
+}
+
 export { sleep };

@@ -3,19 +3,16 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtemp, readFile, rm, writeFile, mkdir } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile, mkdir } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
-import { run, sleep, startDisplay } from './display.mjs';
-import { Session, startDriver } from './webdriver.mjs';
+import { run, sleep, startDisplay, waitFor } from './display.mjs';
+import { HOME, startDriver, withProgram as withProgramOf } from './webdriver.mjs';
 
 const PROGRAM = process.env.FERNWAY_PROGRAM;
 const ARTIFACTS = process.env.FERNWAY_ARTIFACTS ?? os.tmpdir();
-const WRAPPER = path.join(path.dirname(fileURLToPath(import.meta.url)), 'run-program.sh');
 const TITLE = '雲杉漫遊記';
-const HOME = 'fernway://localhost/index.html';
 const LONG = { timeout: 180_000 };
 
 assert.ok(PROGRAM, 'FERNWAY_PROGRAM must name the built program');
@@ -36,29 +33,9 @@ after(async () => {
   await rm(scratch, { recursive: true, force: true });
 });
 
-async function waitFor(check, what, ms = 60_000) {
-  const end = Date.now() + ms;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(100);
-  }
-}
-
-// Runs `body` with the program started through WebDriver on the home page; the driver takes
-// one session at a time, so it always ends. `session.exitStatus()` waits for the program's end.
-async function withProgram(name, body) {
-  const exitFile = path.join(scratch, `${name}.exit`);
-  const session = await Session.start(driver, WRAPPER, [PROGRAM, exitFile, '--automation']);
-  session.exitStatus = () =>
-    waitFor(() => readFile(exitFile, 'utf8').then((t) => t.trim(), () => ''), 'the program to end');
-  try {
-    await session.navigate(HOME);
-    await body(session);
-  } finally {
-    await session.end();
-  }
+// The built program on the home page; `name` names its exit-status file.
+function withProgram(name, body) {
+  return withProgramOf(driver, PROGRAM, path.join(scratch, `${name}.exit`), body);
 }
 
 async function windowIds() {

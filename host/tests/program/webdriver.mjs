@@ -1,10 +1,16 @@
 // A small W3C WebDriver client over fetch, for WebKitWebDriver driving the real program.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
+import { readFile } from 'node:fs/promises';
 import net from 'node:net';
-import { sleep } from './display.mjs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { sleep, waitFor } from './display.mjs';
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
+const WRAPPER = path.join(path.dirname(fileURLToPath(import.meta.url)), 'run-program.sh');
+
+export const HOME = 'fernway://localhost/index.html';
 
 async function freePort() {
   const server = net.createServer();
@@ -127,5 +133,20 @@ export class Session {
 
   async end() {
     await this.cmd('DELETE', '').catch(() => {});
+  }
+}
+
+// Runs `body` with `program` started through WebDriver on the home page; the driver takes one
+// session at a time, so it always ends. The program runs under run-program.sh, which writes its
+// exit status to `exitFile`: `session.exitStatus()` waits for the program's end.
+export async function withProgram(driver, program, exitFile, body) {
+  const session = await Session.start(driver, WRAPPER, [program, exitFile, '--automation']);
+  session.exitStatus = () =>
+    waitFor(() => readFile(exitFile, 'utf8').then((t) => t.trim(), () => ''), 'the program to end');
+  try {
+    await session.navigate(HOME);
+    await body(session);
+  } finally {
+    await session.end();
   }
 }
