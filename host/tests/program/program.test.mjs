@@ -147,7 +147,9 @@ test("pressing the home page's leave button ends the program with exit status 0"
   await withProgram('leave', async (session) => {
     const button = await session.find('.page > .btn.btn--primary');
     assert.equal(await session.text(button), '離開遊戲');
-    await session.click(button);
+    // As with the close request, the click's reply can be lost with the window it closed;
+    // the exit status shows whether the press was carried out.
+    await session.click(button).catch(() => {});
     assert.equal(await session.exitStatus(), '0');
   });
 });
