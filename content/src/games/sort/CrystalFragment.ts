@@ -1,0 +1,116 @@
+import Phaser from 'phaser';
+import { SceneFlow } from '../../framework/SceneFlow';
+import { SceneKey } from '../../framework/SceneKeys';
+import { findTarget, randomPlacement, RESTING_SUFFIX, type Bounds, type TaxKind } from './board';
+import type { CrystalBall } from './CrystalBall';
+
+const ATLAS = 'item';
+const HELD_DEPTH = 999;
+const RESTING_DEPTH = 0;
+const FLY_BACK_MS = 350;
+
+/** The play scene as a fragment sees it: the group of fragments still on the board. */
+export interface FragmentBoard extends Phaser.Scene {
+  readonly blocks: Phaser.GameObjects.Group;
+}
+
+export interface CrystalFragmentConfig extends Bounds {
+  readonly scene: FragmentBoard;
+  /** The held look's frame; the resting look is this followed by "_off". */
+  readonly key: string;
+  readonly type: TaxKind;
+  readonly areaN: CrystalBall;
+  readonly areaL: CrystalBall;
+}
+
+/** One draggable crystal fragment naming a tax; sorted right it vanishes, wrong it flies back. */
+export class CrystalFragment extends Phaser.GameObjects.Image {
+  /** Fixed at build; not `type`, which names the game object's class in Phaser. */
+  readonly kind: TaxKind;
+  held = false;
+  private readonly board: FragmentBoard;
+  private readonly pool: Bounds;
+  private readonly areaN: CrystalBall;
+  private readonly areaL: CrystalBall;
+  private heldFrame = '';
+  private restingFrame = '';
+
+  constructor(config: CrystalFragmentConfig) {
+    super(config.scene, 0, 0, ATLAS, config.key + RESTING_SUFFIX);
+    this.board = config.scene;
+    this.kind = config.type;
+    this.pool = { minX: config.minX, maxX: config.maxX, minY: config.minY, maxY: config.maxY };
+    this.areaN = config.areaN;
+    this.areaL = config.areaL;
+    config.scene.add.existing(this);
+    this.setInteractive({ cursor: 'grab', draggable: true });
+    this.resetPosition();
+    this.bindEvent(config.key);
+  }
+
+  resetPosition(): void {
+    const { x, y, angle } = randomPlacement(this.pool, this.width, this.height);
+    this.setPosition(x, y).setAngle(angle);
+  }
+
+  moveBackToPool(): void {
+    const { x, y, angle } = randomPlacement(this.pool, this.width, this.height);
+    this.scene.tweens.add({ targets: this, x, y, angle, duration: FLY_BACK_MS, ease: 'Back.easeOut' });
+  }
+
+  /** The ball whose drop rectangle holds this fragment's centre. */
+  getTargetBlock(): CrystalBall | undefined {
+    return findTarget([this.areaN, this.areaL], this.x, this.y);
+  }
+
+  bindEvent(key: string): void {
+    this.heldFrame = key;
+    this.restingFrame = key + RESTING_SUFFIX;
+    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_START, this.onTake, this);
+    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG, this.onDrag, this);
+    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_END, this.onRelease, this);
+    const input = this.scene.input;
+    input.on(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas, this);
+    this.once(Phaser.GameObjects.Events.DESTROY, () => input.off(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas, this));
+  }
+
+  private onTake(): void {
+    // Taken again while flying back: the player's hand wins over the flight.
+    this.scene.tweens.killTweensOf(this);
+    this.held = true;
+    this.setFrame(this.heldFrame).setDepth(HELD_DEPTH);
+  }
+
+  private onDrag(_pointer: Phaser.Input.Pointer, dragX: number, dragY: number): void {
+    if (this.held) this.setPosition(dragX, dragY);
+  }
+
+  private onLeaveCanvas(): void {
+    if (!this.held) return;
+    this.held = false;
+    this.setFrame(this.restingFrame);
+  }
+
+  private onRelease(): void {
+    this.held = false;
+    this.setFrame(this.restingFrame).setDepth(RESTING_DEPTH);
+    this.judge();
+  }
+
+  private judge(): void {
+    const target = this.getTargetBlock();
+    if (!target) return;
+    if (target.kind !== this.kind) {
+      target.showWrong();
+      this.moveBackToPool();
+      return;
+    }
+    target.showRight();
+    const board = this.board;
+    this.destroy();
+    if (board.blocks.getLength() === 0) {
+      new SceneFlow(board).pauseAll();
+      board.scene.launch(SceneKey.Quiz);
+    }
+  }
+}
