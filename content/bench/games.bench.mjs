@@ -1,7 +1,7 @@
 // Figures for the game pages (printed, never asserted):
 //   - time from a game page's navigation to its rules screen (real clock, median of 5);
-//   - CPU time per game step during play (median over 600 steps), Canvas and WebGL: Catch, and
-//     the Quiz game's magic hall (its heaviest screen: sparks, turning vortex, glow);
+//   - CPU time per game step during play (median over 600 steps), Canvas and WebGL: Catch, Sort
+//     (the board with its pulsing glow), and the Quiz game's magic hall (its heaviest screen: sparks, turning vortex, glow);
 //   - stored size (Brotli quality 11) of js/vendors.js and js/main.js.
 // Run from content/: node bench/games.bench.mjs   (same server variables as the browser tests)
 import { brotliCompressSync, constants } from 'node:zlib';
@@ -33,6 +33,13 @@ async function timeToRules(browser, origin) {
 const PLAYS = {
   Catch: {
     page: 'catch.html',
+    enter: async (page) => {
+      await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
+      await waitForScene(page, 'Main', { maxSteps: 60 });
+    },
+  },
+  Sort: {
+    page: 'sort.html',
     enter: async (page) => {
       await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
       await waitForScene(page, 'Main', { maxSteps: 60 });

@@ -1,9 +1,9 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { RegistryKey } from '../../framework/RegistryKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import type { Bounds, TaxKind } from './board';
 
-const ATLAS = 'item';
 /** Half the ball picture (310 x 352): the drop rectangle around the ball's position. */
 const HALF_WIDTH = 155;
 const HALF_HEIGHT = 176;
@@ -40,9 +40,9 @@ export class CrystalBall extends Phaser.GameObjects.Container implements Bounds 
     this.minY = y - HALF_HEIGHT;
     this.maxY = y + HALF_HEIGHT;
 
-    this.ball = scene.make.image({ x: 0, y: 0, key: ATLAS, frame: this.restingFrame }, false);
-    const label = scene.make.image({ x: 0, y: LABEL_BELOW, key: ATLAS, frame: `tag_${kind}` }, false);
-    this.feedback = scene.make.image({ x: 0, y: FEEDBACK_FROM, key: ATLAS, frame: 'tag_right' }, false).setAlpha(0);
+    this.ball = scene.make.image({ x: 0, y: 0, key: ATLAS_KEY, frame: this.restingFrame }, false);
+    const label = scene.make.image({ x: 0, y: LABEL_BELOW, key: ATLAS_KEY, frame: `tag_${kind}` }, false);
+    this.feedback = scene.make.image({ x: 0, y: FEEDBACK_FROM, key: ATLAS_KEY, frame: 'tag_right' }, false).setAlpha(0);
     this.add([this.ball, label, this.feedback]);
     scene.add.existing(this);
   }

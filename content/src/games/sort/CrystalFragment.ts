@@ -1,10 +1,10 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { SceneFlow } from '../../framework/SceneFlow';
 import { SceneKey } from '../../framework/SceneKeys';
 import { findTarget, randomPlacement, RESTING_SUFFIX, type Bounds, type TaxKind } from './board';
 import type { CrystalBall } from './CrystalBall';
 
-const ATLAS = 'item';
 const HELD_DEPTH = 999;
 const RESTING_DEPTH = 0;
 const FLY_BACK_MS = 350;
@@ -36,7 +36,7 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
   private restingFrame = '';
 
   constructor(config: CrystalFragmentConfig) {
-    super(config.scene, 0, 0, ATLAS, config.key + RESTING_SUFFIX);
+    super(config.scene, 0, 0, ATLAS_KEY, config.key + RESTING_SUFFIX);
     this.board = config.scene;
     this.kind = config.type;
     this.pool = { minX: config.minX, maxX: config.maxX, minY: config.minY, maxY: config.maxY };
@@ -94,7 +94,20 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
   private onRelease(): void {
     this.held = false;
     this.setFrame(this.restingFrame).setDepth(RESTING_DEPTH);
+    this.restoreBuildOrder();
     this.judge();
+  }
+
+  /** Back among the others as built: below every fragment built after it. */
+  private restoreBuildOrder(): void {
+    const shown = this.scene.children;
+    const fragments = this.board.blocks.getChildren();
+    const later = fragments.slice(fragments.indexOf(this) + 1);
+    let lowest: Phaser.GameObjects.GameObject | undefined;
+    for (const other of later) {
+      if (!lowest || shown.getIndex(other) < shown.getIndex(lowest)) lowest = other;
+    }
+    if (lowest) shown.moveBelow(this as Phaser.GameObjects.GameObject, lowest);
   }
 
   private judge(): void {
@@ -108,9 +121,9 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
     target.showRight();
     const board = this.board;
     this.destroy();
+    // The last fragment completes both crystals: play stops at once and the questions follow.
     if (board.blocks.getLength() === 0) {
-      new SceneFlow(board).pauseAll();
-      board.scene.launch(SceneKey.Quiz);
+      new SceneFlow(board).showOver(SceneKey.Quiz, { result: { boardCleared: true } });
     }
   }
 }

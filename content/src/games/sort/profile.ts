@@ -1,9 +1,11 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
 import { questionScreen } from '../../framework/question/QuestionProfile';
+import { SHARED_SCENES } from '../../framework/sharedScenes';
+import { MainScene } from './MainScene';
 import { SORT_QUESTIONS } from './questionLook';
 
-/** The Sort game: crystal fragments of national and local taxes into two crystal balls. Its play comes later. */
+/** The Sort game: crystal fragments of national and local taxes into two crystal balls. */
 export const sortProfile: GameProfile = {
   name: 'sort',
   layout: makeGameLayout(1294),
@@ -62,4 +64,5 @@ export const sortProfile: GameProfile = {
     scoreTextSize: 56,
     button: { frame: 'btn_2', y: { at: 1000 }, labelSize: 48 },
   },
+  scenes: { ...SHARED_SCENES, Main: MainScene },
 };
