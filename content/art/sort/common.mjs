@@ -1,5 +1,5 @@
 // The Sort game's crystal palette and small placement helpers shared by its pictures.
-import { SKY, GOLD, OUTLINE } from '../lib/palette.mjs';
+import { SKY, GOLD, OUTLINE, RED } from '../lib/palette.mjs';
 import { fmt } from '../lib/svg.mjs';
 
 /** The crystal colours of the cave; fragments take them regardless of their tax's kind. */
@@ -19,7 +19,7 @@ export const BALL_PURPLE = '#a06ad2';
 export const TRIM = SKY.night;
 export const INK = OUTLINE.deep;
 export const RIGHT_GREEN = '#2fa866';
-export const WRONG_RED = '#d9503c';
+export const WRONG_RED = RED;
 
 /** Draws `markup` (made in a w x h box) centred on (cx, cy), scaled and turned. */
 export function place(markup, w, h, cx, cy, s = 1, angle = 0) {

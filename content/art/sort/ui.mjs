@@ -5,6 +5,8 @@ import { fmt, uid, verticalGradient, linearGradient, outlinedText } from '../lib
 import { shaded, shadedRound, gloss, roundRectPath, ellipsePath, starPath } from '../lib/shapes.mjs';
 import { sparkle } from '../lib/props.mjs';
 import { crystal } from '../lib/motifs.mjs';
+import { hudBoard } from '../lib/hudboards.mjs';
+import { plaqueButton } from '../lib/button.mjs';
 import { GEM, BALL_BLUE, BALL_PURPLE, RIGHT_GREEN, WRONG_RED, TRIM, gemPlaque } from './common.mjs';
 
 const AMETHYST = '#7d55b8';
@@ -53,16 +55,8 @@ ${outlinedText(w / 2, h / 2 + 19, text, { size: 54, strokeWidth: 11, stroke: OUT
 ${sparkle(84, 38, 10, GOLD.bright)}${sparkle(w - 80, h - 34, 11, WHITE)}`;
 }
 
-/** Hud plaque: a gold frame around a cream face for the digits, its icon on the left. */
-function hudPlaque(w, h, left, icon) {
-  const face = uid('hf');
-  return `<path d="${roundRectPath(left + 2, 16, w - left - 6, h - 28, 22)}" fill="${OUTLINE.deep}" opacity="0.25" transform="translate(2 4)"/>
-${shaded(roundRectPath(left, 12, w - left - 6, h - 26, 22), AMETHYST, { sw: 4, angle: 90, light: 0.3, dark: 0.25 })}
-<defs>${verticalGradient(face, 19, h - 21, [[0, lighten(PARCHMENT.cream, 0.6)], [1, lighten(GOLD.mid, 0.55)]])}</defs>
-<path d="${roundRectPath(left + 8, 19, w - left - 22, h - 40, 15)}" fill="url(#${face})" stroke="${TRIM}" stroke-width="2.5"/>
-${gloss(`M${left + 40} 24H${w - 30}`, { width: 3, opacity: 0.8 })}
-${icon}`;
-}
+/** The Hud boards' plaque colours: an amethyst frame around a pale gold face. */
+const HUD_LOOK = { wood: AMETHYST, face: lighten(GOLD.mid, 0.55) };
 
 /** An alarm clock centred on (cx, cy), its face of radius r. */
 export function alarmClock(cx, cy, r, { sw = 4 } = {}) {
@@ -87,7 +81,7 @@ ${gloss(`M${fmt(cx - r * 0.72)} ${fmt(cy - r * 0.22)}A${fmt(r * 0.8)} ${fmt(r * 
 
 /** board_timer, 205 x 84: an alarm clock and the seconds. */
 export function timerBoard(w = 205, h = 84) {
-  return hudPlaque(w, h, 58, alarmClock(40, 46, 30));
+  return hudBoard(w, h, 66, alarmClock(40, 46, 30), HUD_LOOK);
 }
 
 /** board_stone, 208 x 90: a cluster of crystals and the points. */
@@ -97,7 +91,7 @@ ${crystal(26, 70, 18, 36, { base: GEM.teal, sw: 3, angle: -24 })}
 ${crystal(54, 70, 18, 36, { base: GEM.rose, sw: 3, angle: 24 })}
 ${crystal(40, 74, 26, 56, { base: GEM.lavender, sw: 3.5 })}
 ${sparkle(66, 20, 8, GOLD.bright)}`;
-  return hudPlaque(w, h, 62, icon);
+  return hudBoard(w, h, 70, icon, HUD_LOOK);
 }
 
 /** icon_home, 74 x 74: a round gold badge with a little house. */
@@ -138,16 +132,13 @@ ${gem(26, 26)}${gem(w - 26, 26)}${gem(26, h - 26)}${gem(w - 26, h - 26)}`;
 
 export { AMETHYST, BALL_BLUE, BALL_PURPLE };
 
-/** btn_1 / btn_2: a gold plaque on an amethyst lip; the game writes the label on it. */
+/** btn_1 / btn_2: the shared button plaque in gold on an amethyst lip; the game writes the label. */
+const CRYSTAL_BUTTON = {
+  face: [lighten(GOLD.bright, 0.6), lighten(GOLD.bright, 0.25), GOLD.mid],
+  lip: [AMETHYST, darken(AMETHYST, 0.3)],
+  stud: GEM.lavender,
+};
+
 export function button(w, h) {
-  const depth = 12;
-  const faceH = h - 8 - depth;
-  const face = uid('bf');
-  return `<defs>${verticalGradient(face, 4, 4 + faceH, [[0, lighten(GOLD.bright, 0.6)], [0.5, lighten(GOLD.bright, 0.25)], [1, GOLD.mid]])}</defs>
-<path d="${roundRectPath(4, 4, w - 8, h - 8, 34)}" fill="${AMETHYST}" stroke="${OUTLINE.warm}" stroke-width="5"/>
-<path d="${roundRectPath(4, 4, w - 8, faceH, 34)}" fill="url(#${face})" stroke="${OUTLINE.warm}" stroke-width="5"/>
-<path d="${roundRectPath(13, 12, w - 26, faceH - 16, 26)}" fill="none" stroke="${WHITE}" stroke-width="2.5" opacity="0.6"/>
-${gloss(`M40 15H${fmt(w * 0.55)}`, { width: 5, opacity: 0.85 })}
-${crystal(28, 4 + faceH / 2 + 12, 14, 26, { base: GEM.lavender, sw: 2.5, angle: -12 })}
-${crystal(w - 28, 4 + faceH / 2 + 12, 14, 26, { base: GEM.teal, sw: 2.5, angle: 12 })}`;
+  return plaqueButton(w, h, { look: CRYSTAL_BUTTON, r: 34 });
 }
