@@ -16,7 +16,7 @@ import {
 } from './look';
 import { PrizeDrawer } from './PrizeDrawer';
 import { BOOK_SLOTS, PrizeRegistryKey } from './prizes';
-import type { QuizHudScene } from './QuizHudScene';
+import type { BookLink, HallLink } from './sceneLinks';
 import { RevealWindow } from './RevealWindow';
 import { SUMMON_COST } from './trials';
 
@@ -54,7 +54,7 @@ export function sparkAlpha(t: number): number {
  * "Main" of the Quiz game: the backdrop during the trials, then the magic hall, where each
  * 100 coins summon one treasure with a spin of the vortex, a flash and a reveal window.
  */
-export class HallScene extends Phaser.Scene {
+export class HallScene extends Phaser.Scene implements HallLink {
   store!: GameDataStore;
   drawer!: PrizeDrawer;
   summonButton?: Button;
@@ -212,7 +212,7 @@ export class HallScene extends Phaser.Scene {
     this.bookButton = undefined;
     this.vortex = undefined;
     this.turn = undefined;
-    (this.scene.get(SceneKey.Hud) as QuizHudScene).toBook();
+    (this.scene.get(SceneKey.Hud) as unknown as BookLink).toBook();
   }
 
   private coins(): number {

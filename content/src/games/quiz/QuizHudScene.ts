@@ -4,7 +4,7 @@ import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { EventBinder } from '../../framework/widgets/EventBinder';
 import { CoinMeter } from './CoinMeter';
-import type { HallScene } from './HallScene';
+import type { BookLink, HallLink } from './sceneLinks';
 import { ProgressMeter } from './ProgressMeter';
 import { TabBar } from './TabBar';
 import { SUMMON_COST } from './trials';
@@ -18,7 +18,7 @@ type ChangeListener = (store: GameDataStore, value: number, delta: number) => vo
  * The Quiz game's head-up display: the coin and progress boards and the tab bar. After the
  * trials it opens the hall or, without coins, the failed result; after the hall, the book.
  */
-export class QuizHudScene extends Phaser.Scene {
+export class QuizHudScene extends Phaser.Scene implements BookLink {
   store!: GameDataStore;
   coinMeter!: CoinMeter;
   progressMeter!: ProgressMeter;
@@ -58,7 +58,7 @@ export class QuizHudScene extends Phaser.Scene {
     this.scene.launch(SceneKey.Result);
   }
 
-  private hall(): HallScene {
-    return this.scene.get(SceneKey.Main) as HallScene;
+  private hall(): HallLink {
+    return this.scene.get(SceneKey.Main) as unknown as HallLink;
   }
 }
