@@ -1,0 +1,61 @@
+import type { GameClock, Pending } from './GameClock';
+
+export type SquirrelState = 'normal' | 'hurt' | 'slow' | 'invincible';
+
+/** What a state's blink colours. */
+export interface Tintable {
+  setTint(colour: number): unknown;
+  clearTint(): unknown;
+}
+
+export const BLINK_STEP_MS = 100;
+
+/**
+ * The squirrel's state with its tint blink and its timed return to "normal". Every change
+ * raises a token; a blink step or return whose token is no longer current does nothing, so a
+ * newer state cuts the older one short.
+ */
+export class TimedState {
+  state: SquirrelState = 'normal';
+  stateToken = 0;
+  blinkTimer: Pending | undefined;
+
+  constructor(
+    private readonly clock: GameClock,
+    private readonly target: Tintable,
+  ) {}
+
+  change(name: Exclude<SquirrelState, 'normal'>, colours: readonly number[], duration: number): void {
+    this.state = name;
+    this.stateToken += 1;
+    const token = this.stateToken;
+    this.blinkTimer?.cancel();
+    this.blinkTimer = undefined;
+    this.target.clearTint();
+    this.blink(token, colours, duration, 0, 0);
+    this.clock.delay(duration, () => {
+      if (this.stateToken !== token) return;
+      this.state = 'normal';
+      this.target.clearTint();
+    });
+  }
+
+  /** One blink step: one colour alternates with no tint (tinted first); several cycle in order. */
+  private blink(token: number, colours: readonly number[], duration: number, elapsed: number, index: number): void {
+    if (this.stateToken !== token) return;
+    if (elapsed >= duration) {
+      this.blinkTimer = undefined;
+      this.target.clearTint();
+      return;
+    }
+    if (colours.length === 1) {
+      if (index % 2 === 0) this.target.setTint(colours[0] as number);
+      else this.target.clearTint();
+    } else {
+      this.target.setTint(colours[index % colours.length] as number);
+    }
+    this.blinkTimer = this.clock.delay(BLINK_STEP_MS, () =>
+      this.blink(token, colours, duration, elapsed + BLINK_STEP_MS, index + 1),
+    );
+  }
+}
