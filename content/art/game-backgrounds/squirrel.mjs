@@ -9,6 +9,8 @@ import { W, H, lightShafts } from './common.mjs';
 import { ridge } from '../lib/landscape.mjs';
 
 const MIST = '#cfeadf';
+/** Narrower than the game's trunk (460 of the canvas's 720) wherever the page is shown. */
+const TRUNK_WIDTH = 280;
 
 /** A row of spruce silhouettes in one depth layer, tinted towards the mist. */
 function treeRow(rand, { count, baseY, height, width, tint, opacity = 1, outline = 0 }) {
@@ -90,12 +92,13 @@ ${verticalGradient(floor, 1080, H, [[0, '#4f9f5a'], [1, '#2f7d4f']])}</defs>`);
   parts.push(treeRow(rand, { count: 6, baseY: 1110, height: 900, width: 420, tint: 0.15, outline: 5 }));
   // Forest floor.
   parts.push(`<path d="M-10 1110Q480 1060 960 1090T1930 1100V${H + 10}H-10Z" fill="url(#${floor})" stroke="${OUTLINE.warm}" stroke-width="5"/>`);
-  // The great spruce's trunk and its boughs.
+  // The great spruce's trunk and its boughs. The game's own scrolling trunk covers this one, so
+  // it stays narrower than that trunk at every window shape; only its roots show beside it.
   // Boughs first, so that the trunk covers where they grow out of it.
-  parts.push(bough(W / 2 - 120, 240, 700, -1));
-  parts.push(bough(W / 2 + 120, 420, 740, 1));
-  parts.push(bough(W / 2 - 120, 700, 600, -1));
-  parts.push(trunk(W / 2, 420));
+  parts.push(bough(W / 2 - 80, 240, 700, -1));
+  parts.push(bough(W / 2 + 80, 420, 740, 1));
+  parts.push(bough(W / 2 - 80, 700, 600, -1));
+  parts.push(trunk(W / 2, TRUNK_WIDTH));
   // Ferns, mushrooms and fireflies on the floor, at the sides.
   for (const [x, y, a] of [[160, 1230, -60], [230, 1250, -100], [1700, 1240, -80], [1780, 1230, -120], [560, 1260, -70], [1360, 1270, -110]]) {
     parts.push(leaf(x, y, 150, a, { colour: FOLIAGE.bright, sw: 4 }));

@@ -38,6 +38,7 @@ class ManualClock implements GameClock {
 
 /** Records the tint after every change, as the sprite would show it. */
 class TintLog {
+  state: string | number = 0;
   tint: number | null = null;
   setTint(colour: number) {
     this.tint = colour;

@@ -2,8 +2,9 @@ import type { GameClock, Pending } from './GameClock';
 
 export type SquirrelState = 'normal' | 'hurt' | 'slow' | 'invincible';
 
-/** What a state's blink colours. */
-export interface Tintable {
+/** What carries the state and shows its blink: the squirrel's picture. */
+export interface StateHolder {
+  state: string | number;
   setTint(colour: number): unknown;
   clearTint(): unknown;
 }
@@ -16,17 +17,22 @@ export const BLINK_STEP_MS = 100;
  * newer state cuts the older one short.
  */
 export class TimedState {
-  state: SquirrelState = 'normal';
   stateToken = 0;
   blinkTimer: Pending | undefined;
 
   constructor(
     private readonly clock: GameClock,
-    private readonly target: Tintable,
-  ) {}
+    private readonly target: StateHolder,
+  ) {
+    target.state = 'normal';
+  }
+
+  get state(): SquirrelState {
+    return this.target.state as SquirrelState;
+  }
 
   change(name: Exclude<SquirrelState, 'normal'>, colours: readonly number[], duration: number): void {
-    this.state = name;
+    this.target.state = name;
     this.stateToken += 1;
     const token = this.stateToken;
     this.blinkTimer?.cancel();
@@ -35,7 +41,7 @@ export class TimedState {
     this.blink(token, colours, duration, 0, 0);
     this.clock.delay(duration, () => {
       if (this.stateToken !== token) return;
-      this.state = 'normal';
+      this.target.state = 'normal';
       this.target.clearTint();
     });
   }
