@@ -107,12 +107,13 @@ export function launchBrowser({ webgl = false } = {}) {
 
 /**
  * Opens `url` in a fresh context. With `clockAt`, the page clock is installed at that time and
- * paused before the page loads; advance it with runSteps.
+ * paused before the page loads; advance it with runSteps. `beforeLoad(page)` runs just before
+ * the page is loaded (for init scripts).
  */
 export async function openPage(
   browser,
   url,
-  { viewport = { width: 1920, height: 940 }, clockAt, hasTouch = false, isMobile = false, userAgent } = {},
+  { viewport = { width: 1920, height: 940 }, clockAt, hasTouch = false, isMobile = false, userAgent, beforeLoad } = {},
 ) {
   const context = await browser.newContext({ viewport, hasTouch, isMobile, userAgent });
   const page = await context.newPage();
@@ -127,6 +128,7 @@ export async function openPage(
     // millisecond can pass, and pausing in the past is refused. Nothing is scheduled yet.
     await page.clock.pauseAt(clockAt + 1000);
   }
+  await beforeLoad?.(page);
   await page.goto(url);
   return { page, context, errors };
 }
