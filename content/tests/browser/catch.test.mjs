@@ -248,7 +248,7 @@ test('masks and rotate hint on the game pages at a few window shapes', async () 
     { page: 'catch', viewport: { width: 992, height: 600 }, mobile: true, hint: false, game: true },
     { page: 'catch', viewport: { width: 800, height: 500 }, hint: false, game: true },
     { page: 'quiz', viewport: { width: 844, height: 390 }, mobile: true, hint: true, game: true },
-    { page: 'squirrel', viewport: { width: 1280, height: 800 }, hint: false, game: false },
+    { page: 'squirrel', viewport: { width: 1280, height: 800 }, hint: false, game: true },
   ];
   for (const c of cases) {
     const mobile = c.mobile ? { hasTouch: true, isMobile: true, userAgent: IPHONE } : {};

@@ -5,7 +5,7 @@ import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { randomInt, type RandomSource } from '../../framework/rules/random';
 import { drawWeighted } from '../../framework/rules/weightedDraw';
 import { addMarkupText } from '../../framework/widgets/markupText';
-import { DropSchedule } from './DropSchedule';
+import { DropSchedule } from '../../framework/rules/DropSchedule';
 import type { PhoneSprite } from './PhoneSprite';
 import { ATLAS_KEY } from '../../framework/AtlasKey';
 
@@ -31,6 +31,7 @@ const SPAWN_SPREAD = 200;
 /** Items are freed once they are this far below the canvas. */
 const FREE_BELOW = 100;
 const BODY_SIZE = 100;
+const GAPS = { gapMin: 200, gapMax: 300, firstGap: 250 };
 
 const KNOCK = {
   outMs: 200,
@@ -67,7 +68,7 @@ export class DropSpawner {
     private readonly random: RandomSource = Math.random,
   ) {
     this.store = scene.registry.get(RegistryKey.data) as GameDataStore;
-    this.schedule = new DropSchedule(random);
+    this.schedule = new DropSchedule(random, GAPS);
     this.pool = scene.physics.add.group({
       classType: Phaser.Physics.Arcade.Image,
       maxSize: POOL_SIZE,

@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { RegistryKey } from '../../framework/RegistryKeys';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
@@ -24,7 +25,7 @@ export class MainScene extends Phaser.Scene {
   create(): void {
     this.store = this.registry.get(RegistryKey.data) as GameDataStore;
     const { width, height } = this.scale.gameSize;
-    this.trunk = this.add.tileSprite(width / 2, height / 2, TRUNK.width, height, 'item', TRUNK.frame);
+    this.trunk = this.add.tileSprite(width / 2, height / 2, TRUNK.width, height, ATLAS_KEY, TRUNK.frame);
     this.player = new SquirrelSprite(this, width / 2, SQUIRREL_Y);
     this.controller = new SteerController(this, this.player);
     this.spawner = new TrunkSpawner(this, this.player);

@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { sceneClock } from './sceneClock';
 import { TimedState, type SquirrelState } from './TimedState';
 
@@ -21,7 +22,7 @@ export class SquirrelSprite extends Phaser.Physics.Arcade.Sprite {
   private readonly timed: TimedState;
 
   constructor(scene: Phaser.Scene, x: number, y: number) {
-    super(scene, x, y, 'item', FRAME);
+    super(scene, x, y, ATLAS_KEY, FRAME);
     scene.add.existing(this);
     scene.physics.add.existing(this);
     this.body.setSize(BODY.width, BODY.height, false);

@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { GAME_FONTS } from '../../framework/GameLayout';
 import { RegistryKey } from '../../framework/RegistryKeys';
 import { SceneFlow } from '../../framework/SceneFlow';
@@ -7,7 +8,7 @@ import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { randomInt, type RandomSource } from '../../framework/rules/random';
 import { drawWeighted } from '../../framework/rules/weightedDraw';
 import { addMarkupText } from '../../framework/widgets/markupText';
-import { DropSchedule } from '../catch/DropSchedule';
+import { DropSchedule } from '../../framework/rules/DropSchedule';
 import { sceneClock } from './sceneClock';
 import { SlowDown } from './SlowDown';
 import type { SquirrelSprite } from './SquirrelSprite';
@@ -107,11 +108,11 @@ export class TrunkSpawner {
     let item = this.pool.getFirstDead(false) as TrunkItem | null;
     if (!item) {
       if (this.pool.getLength() >= POOL_SIZE) return;
-      item = this.pool.create(0, 0, 'item', type.frame, false, false) as TrunkItem;
+      item = this.pool.create(0, 0, ATLAS_KEY, type.frame, false, false) as TrunkItem;
     }
     const cX = this.scene.scale.gameSize.width / 2;
     const x = randomInt(cX - SPAWN_REACH, cX + SPAWN_REACH, this.random);
-    item.setTexture('item', type.frame);
+    item.setTexture(ATLAS_KEY, type.frame);
     item.setData(TYPE_KEY, type);
     item.enableBody(true, x, SPAWN_Y, true, true);
     item.body.setSize(BODY_SIZE, BODY_SIZE, true);
@@ -124,7 +125,8 @@ export class TrunkSpawner {
     switch (type.kind) {
       case 'scroll':
         this.free(item);
-        this.openQuestion();
+        // The question opens over the frozen play; its "確定" resumes the play.
+        new SceneFlow(this.scene).showOver(SceneKey.Quiz);
         return;
       case 'acorn':
         this.knockAway(item);
@@ -155,11 +157,6 @@ export class TrunkSpawner {
     }
   }
 
-  /** Freezes the play under the question; its "確定" resumes the play. */
-  private openQuestion(): void {
-    new SceneFlow(this.scene).pauseAll();
-    this.scene.scene.launch(SceneKey.Quiz);
-  }
 
   private knockAway(item: TrunkItem): void {
     item.disableBody(false, false);
@@ -192,7 +189,7 @@ export class TrunkSpawner {
     const x = this.squirrel.x;
     const y = this.squirrel.y + LABEL.dy;
     const picture = this.scene.add
-      .image(x, y, 'item', frame)
+      .image(x, y, ATLAS_KEY, frame)
       .setOrigin(1, 0.5)
       .setScale(frame === HEART ? LABEL.heartScale : LABEL.pictureScale)
       .setDepth(LABEL.depth);

@@ -2,8 +2,10 @@ import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
 import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
 import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { SHARED_SCENES } from '../../framework/sharedScenes';
+import { MainScene } from './MainScene';
 
-/** The Squirrel game: steer a squirrel on a tree trunk, dodging logs. Its play comes later. */
+/** The Squirrel game: steer a squirrel up a tree trunk, dodging logs. */
 export const squirrelProfile: GameProfile = {
   name: 'squirrel',
   layout: makeGameLayout(1294),
@@ -96,4 +98,5 @@ export const squirrelProfile: GameProfile = {
     scoreTextSize: 56,
     button: { frame: 'btn_1', y: { fromBottom: 200 }, labelSize: 50 },
   },
+  scenes: { ...SHARED_SCENES, Main: MainScene },
 };

@@ -1,14 +1,11 @@
-import { randomInt, type RandomSource } from '../../framework/rules/random';
+import { randomInt, type RandomSource } from './random';
 
+/** The game's spacing: each later gap is drawn from gapMin..gapMax, the first is fixed. */
 export interface DropScheduleOptions {
-  gapMin?: number;
-  gapMax?: number;
-  firstGap?: number;
+  readonly gapMin: number;
+  readonly gapMax: number;
+  readonly firstGap: number;
 }
-
-const GAP_MIN = 200;
-const GAP_MAX = 300;
-const FIRST_GAP = 250;
 
 /**
  * Spaces spawns by fall distance, not time: each step adds the speed, and once the distance
@@ -21,10 +18,10 @@ export class DropSchedule {
   private distanceSoFar = 0;
   private gap: number;
 
-  constructor(private readonly random: RandomSource, options: DropScheduleOptions = {}) {
-    this.gapMin = options.gapMin ?? GAP_MIN;
-    this.gapMax = options.gapMax ?? GAP_MAX;
-    this.gap = options.firstGap ?? FIRST_GAP;
+  constructor(private readonly random: RandomSource, options: DropScheduleOptions) {
+    this.gapMin = options.gapMin;
+    this.gapMax = options.gapMax;
+    this.gap = options.firstGap;
   }
 
   /** Fall distance since the last spawn. */
