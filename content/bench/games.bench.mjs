@@ -1,6 +1,6 @@
 // Figures for the game pages (printed, never asserted):
 //   - time from a game page's navigation to its rules screen (real clock, median of 5);
-//   - CPU time per game step during play (median over 600 steps), Canvas and WebGL: Catch, Sort
+//   - CPU time per game step during play (median over 600 steps), Canvas and WebGL: Catch, Squirrel, Sort
 //     (the board with its pulsing glow), and the Quiz game's magic hall (its heaviest screen: sparks, turning vortex, glow);
 //   - stored size (Brotli quality 11) of js/vendors.js and js/main.js.
 // Run from content/: node bench/games.bench.mjs   (same server variables as the browser tests)
@@ -36,6 +36,16 @@ const PLAYS = {
     enter: async (page) => {
       await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
       await waitForScene(page, 'Main', { maxSteps: 60 });
+    },
+  },
+  // The squirrel touches nothing, so that no scroll opens a question and no log ends the play;
+  // the trunk, the spawns and the falling objects run as in any play.
+  Squirrel: {
+    page: 'squirrel.html',
+    enter: async (page) => {
+      await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
+      await waitForScene(page, 'Main', { maxSteps: 60 });
+      await page.evaluate(() => window.game.scene.getScene('Main').player.disableBody(false, false));
     },
   },
   Sort: {

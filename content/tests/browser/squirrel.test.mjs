@@ -353,9 +353,12 @@ async function dropOnSquirrel(page, frame) {
     const i = frames.indexOf(f);
     const before = weights.slice(0, i).reduce((a, b) => a + b, 0);
     const draws = [(before + weights[i] / 2) / 13, (Math.round(main.player.x) - 214 + 0.5) / 293];
+    const random = spawner.random;
     spawner.random = () => draws.shift();
     spawner.spawn();
-    const item = spawner.pool.getChildren().filter((o) => o.active && o.body.enable && o.frame.name === f).pop();
+    spawner.random = random;
+    // The one just spawned, still at the top: other objects of its kind may be falling too.
+    const item = spawner.pool.getChildren().find((o) => o.active && o.body.enable && o.frame.name === f && o.y === -100);
     item.y = main.player.y - 60;
   }, frame);
   await runSteps(page, 2);
