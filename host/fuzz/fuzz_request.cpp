@@ -14,12 +14,13 @@ namespace {
 using fernway::testing::FixtureStore;
 
 const FixtureStore& store() {
-  static const FixtureStore fixture(FixtureStore::Files{{"/index.html", "<!doctype html>home"},
-                                                        {"/quiz.html", "<!doctype html>quiz"},
-                                                        {"/css/main.css", "body{}"},
-                                                        {"/a b/index.html", "<p>spaced"},
-                                                        {"/\xEF\xBF\xBD.txt", "replaced"}},
-                                    FixtureStore::Files{{"/broken.js", "\x1b\x03\x00\x00\xff"}});
+  static const FixtureStore fixture(
+      FixtureStore::Files{{"/index.html", "<!doctype html>home"},
+                          {"/quiz.html", "<!doctype html>quiz"},
+                          {"/css/main.css", "body{}"},
+                          {"/a b/index.html", "<p>spaced"},
+                          {"/\xEF\xBF\xBD.txt", "replaced"}},
+      FixtureStore::StoredFiles{{"/broken.js", "\x1b\x03\x00\x00\xff"}});
   return fixture;
 }
 

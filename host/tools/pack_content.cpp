@@ -138,6 +138,7 @@ std::string escape_key(const std::string& key) {
 std::string generate(const std::map<std::string, fs::path>& files) {
   std::vector<std::pair<std::string, fs::path>> items(files.begin(), files.end());
   std::vector<std::string> compressed(items.size());
+  std::vector<std::size_t> sizes(items.size());
 
   // Quality 11 is slow on pictures; spread the files over the cores.
   unsigned workers = std::max(1u, std::thread::hardware_concurrency());
@@ -146,7 +147,9 @@ std::string generate(const std::map<std::string, fs::path>& files) {
     std::vector<std::future<void>> batch;
     for (unsigned w = 0; w < workers && next < items.size(); ++w, ++next) {
       batch.push_back(std::async(std::launch::async, [&, index = next] {
-        compressed[index] = compress(read_file(items[index].second));
+        const std::string plain = read_file(items[index].second);
+        sizes[index] = plain.size();
+        compressed[index] = compress(plain);
       }));
     }
     for (auto& job : batch) job.get();
@@ -165,9 +168,9 @@ std::string generate(const std::map<std::string, fs::path>& files) {
   os << "constexpr AssetEntry kEntries[] = {\n";
   for (std::size_t i = 0; i < items.size(); ++i) {
     os << "    {" << escape_key(items[i].first) << ", {kData" << i << ", sizeof kData" << i
-       << " - 1}},\n";
+       << " - 1}, " << sizes[i] << "},\n";
   }
-  if (items.empty()) os << "    {\"\", {}},\n";
+  if (items.empty()) os << "    {\"\", {}, 0},\n";
   os << "};\n\n"
         "constexpr AssetStore kStore{std::span<const AssetEntry>(kEntries, "
      << items.size()

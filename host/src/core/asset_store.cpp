@@ -3,13 +3,12 @@
 #include <brotli/decode.h>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 namespace fernway {
 namespace {
 
-constexpr std::size_t kChunk = 4096;
+constexpr std::size_t kInputStep = 4096;
 
 struct DecoderDeleter {
   void operator()(BrotliDecoderState* s) const { BrotliDecoderDestroyInstance(s); }
@@ -18,39 +17,37 @@ using Decoder = std::unique_ptr<BrotliDecoderState, DecoderDeleter>;
 
 }  // namespace
 
-std::optional<Bytes> brotli_decode(std::string_view compressed) {
+std::optional<Bytes> brotli_decode(std::string_view compressed, std::size_t size) {
   Decoder decoder{BrotliDecoderCreateInstance(nullptr, nullptr, nullptr)};
   if (!decoder) return std::nullopt;
 
-  Bytes out;
-  out.reserve(compressed.size());  // grows as needed
-  std::array<std::uint8_t, kChunk> chunk{};
-  const auto* next = reinterpret_cast<const std::uint8_t*>(compressed.data());
+  // The packer recorded the decoded size, so the output is allocated once and the decoder
+  // writes straight into it: no growing, no copying out of a scratch chunk.
+  Bytes out(size);
+  std::uint8_t* next_out = out.data();
+  std::size_t avail_out = out.size();
+  const auto* next_in = reinterpret_cast<const std::uint8_t*>(compressed.data());
   std::size_t left = compressed.size();
 
   for (;;) {
-    std::size_t feed = std::min(left, kChunk);
-    const std::uint8_t* in = next;
+    const std::size_t feed = std::min(left, kInputStep);
+    const std::uint8_t* in = next_in;
     std::size_t avail_in = feed;
-    std::uint8_t* out_ptr = chunk.data();
-    std::size_t avail_out = chunk.size();
-    BrotliDecoderResult r =
-        BrotliDecoderDecompressStream(decoder.get(), &avail_in, &in, &avail_out, &out_ptr, nullptr);
-    out.insert(out.end(), chunk.data(), out_ptr);
-    std::size_t used = feed - avail_in;
-    next += used;
+    BrotliDecoderResult r = BrotliDecoderDecompressStream(decoder.get(), &avail_in, &in, &avail_out,
+                                                          &next_out, nullptr);
+    const std::size_t used = feed - avail_in;
+    next_in += used;
     left -= used;
 
     switch (r) {
       case BROTLI_DECODER_RESULT_SUCCESS:
-        // Bytes after the end of the stream mean the entry is not what was packed.
-        if (left != 0 || avail_in != 0) return std::nullopt;
+        // Bytes after the end of the stream, or fewer bytes than packed: not what was packed.
+        if (left != 0 || avail_out != 0) return std::nullopt;
         return out;
       case BROTLI_DECODER_RESULT_NEEDS_MORE_INPUT:
         if (left == 0) return std::nullopt;  // truncated
         break;
-      case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:
-        break;
+      case BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT:  // longer than packed
       case BROTLI_DECODER_RESULT_ERROR:
       default:
         return std::nullopt;
@@ -68,7 +65,7 @@ const AssetEntry* AssetStore::find(std::string_view key) const {
 std::optional<Bytes> AssetStore::get(std::string_view key) const {
   const AssetEntry* entry = find(key);
   if (entry == nullptr) return std::nullopt;
-  return brotli_decode(entry->compressed);
+  return brotli_decode(entry->compressed, entry->size);
 }
 
 }  // namespace fernway

@@ -2,23 +2,48 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fernway {
 
-using Bytes = std::vector<std::uint8_t>;
+// Leaves the elements a vector grows by uninitialised: a decoded buffer is written whole by the
+// decoder, so filling it with zeros first would only cost time.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}  // NOLINT
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using Bytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
 
 struct AssetEntry {
   std::string_view key;         // "/css/main.css"
   std::string_view compressed;  // one Brotli stream
+  std::size_t size;             // bytes the stream decodes to, as packed
 };
 
-// Decodes one whole Brotli stream, feeding the decoder 4096 bytes at a time. Nothing on a
-// corrupt, truncated or over-long stream.
-std::optional<Bytes> brotli_decode(std::string_view compressed);
+// Decodes one whole Brotli stream of `size` decoded bytes straight into a buffer of that size,
+// feeding the decoder 4096 input bytes at a time. Nothing on a corrupt or truncated stream,
+// bytes after its end, or a stream that decodes to any other size.
+std::optional<Bytes> brotli_decode(std::string_view compressed, std::size_t size);
 
 class AssetStore {
  public:

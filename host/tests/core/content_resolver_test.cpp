@@ -122,14 +122,21 @@ TEST(AssetStoreGet, DecodesStreamsLongerThanOneChunkExactly) {
 }
 
 TEST(AssetStoreGet, RefusesMissingTruncatedAndOverlongEntries) {
+  const std::size_t size = 10'003;
   std::string good = testing::brotli(std::string(10'000, 'a') + "end");
-  FixtureStore store(FixtureStore::Files{}, {{"/good", good},
-                                             {"/truncated", good.substr(0, good.size() - 1)},
-                                             {"/overlong", good + "x"},
-                                             {"/empty", ""}});
+  FixtureStore store(FixtureStore::Files{},
+                     {{"/good", {good, size}},
+                      {"/truncated", {good.substr(0, good.size() - 1), size}},
+                      {"/overlong", {good + "x", size}},
+                      // The table's decoded size disagrees with the stream.
+                      {"/decodes-longer", {good, size - 1}},
+                      {"/decodes-shorter", {good, size + 1}},
+                      {"/empty", ""}});
   EXPECT_TRUE(store.store().get("/good").has_value());
   EXPECT_FALSE(store.store().get("/truncated").has_value());
   EXPECT_FALSE(store.store().get("/overlong").has_value());
+  EXPECT_FALSE(store.store().get("/decodes-longer").has_value());
+  EXPECT_FALSE(store.store().get("/decodes-shorter").has_value());
   EXPECT_FALSE(store.store().get("/empty").has_value());
   EXPECT_FALSE(store.store().get("/missing").has_value());
   EXPECT_FALSE(store.store().get("/goo").has_value());

@@ -18,11 +18,12 @@ std::string brotli(const std::string& plain) {
   return out;
 }
 
-FixtureStore::FixtureStore(const std::map<std::string, std::string>& files,
-                           const std::map<std::string, std::string>& raw) {
-  for (const auto& [key, plain] : files) stored_[key] = brotli(plain);
-  for (const auto& [key, bytes] : raw) stored_[key] = bytes;
-  for (const auto& [key, bytes] : stored_) entries_.push_back({key, bytes});
+FixtureStore::FixtureStore(const Files& files, const StoredFiles& raw) {
+  for (const auto& [key, plain] : files) {
+    stored_.insert_or_assign(key, Stored(brotli(plain), plain.size()));
+  }
+  for (const auto& [key, stored] : raw) stored_.insert_or_assign(key, stored);
+  for (const auto& [key, stored] : stored_) entries_.push_back({key, stored.bytes, stored.size});
   store_ = AssetStore(entries_);
 }
 

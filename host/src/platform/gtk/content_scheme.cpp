@@ -17,7 +17,7 @@ void finish_not_found(WebKitURISchemeRequest* request) {
 }
 
 // Answers on the main thread, which owns the request; the largest entry (js/vendors.js) takes
-// about 20 ms to decode in 4096-byte steps.
+// about 5 ms to decode.
 void answer(WebKitURISchemeRequest* request, gpointer data) {
   const auto* store = static_cast<const AssetStore*>(data);
   Answer answer =
