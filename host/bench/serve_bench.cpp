@@ -1,13 +1,15 @@
 // Per-entry serve time (request URL -> answer: decode in 4096-byte input steps, content type,
 // headers) against a one-shot BrotliDecoderDecompress of the same stored bytes, then the
-// throughput ratios for the large entries and for the home page's entries together.
-// Figures only. Ratios use CPU time, which other processes on the machine disturb less.
+// throughput ratios for the large entries and for the home page's entries together. Figures only.
+//
+// The ratios are measured in alternating rounds, serve then one-shot, so that whatever else the
+// machine is doing weighs on both alike; each ratio is the median over the rounds of CPU time.
 #include <benchmark/benchmark.h>
 #include <brotli/decode.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
+#include <ctime>
 #include <memory>
 #include <regex>
 #include <set>
@@ -21,29 +23,36 @@ namespace {
 
 constexpr const char* kOrigin = "fernway://localhost";
 constexpr std::size_t kLargeEntry = 64 * 1024;
-constexpr int kRepetitions = 5;
+constexpr int kRounds = 15;
+constexpr double kRoundMs = 20;  // CPU time of one half of a round, at least
+
+std::string url_of(const fernway::AssetEntry& entry) {
+  return std::string(kOrigin) + std::string(entry.key);
+}
+
+void serve_once(const std::string& url) {
+  fernway::Answer answer = fernway::answer_request(fernway::embedded_assets(), url, kOrigin);
+  benchmark::DoNotOptimize(answer.body.data());
+}
+
+void decode_once(const fernway::AssetEntry& entry) {
+  // A fresh buffer per request, as serving needs.
+  auto out = std::make_unique_for_overwrite<std::uint8_t[]>(entry.size);
+  std::size_t out_size = entry.size;
+  BrotliDecoderDecompress(entry.compressed.size(),
+                          reinterpret_cast<const std::uint8_t*>(entry.compressed.data()), &out_size,
+                          out.get());
+  benchmark::DoNotOptimize(out.get());
+}
 
 void serve(benchmark::State& state, const fernway::AssetEntry* entry) {
-  const std::string url = std::string(kOrigin) + std::string(entry->key);
-  std::size_t bytes = 0;
-  for (auto _ : state) {
-    fernway::Answer answer = fernway::answer_request(fernway::embedded_assets(), url, kOrigin);
-    bytes = answer.body.size();
-    benchmark::DoNotOptimize(answer.body.data());
-  }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+  const std::string url = url_of(*entry);
+  for (auto _ : state) serve_once(url);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * entry->size));
 }
 
 void one_shot(benchmark::State& state, const fernway::AssetEntry* entry) {
-  for (auto _ : state) {
-    // A fresh buffer per request, as serving needs.
-    auto out = std::make_unique_for_overwrite<std::uint8_t[]>(entry->size);
-    std::size_t out_size = entry->size;
-    BrotliDecoderDecompress(entry->compressed.size(),
-                            reinterpret_cast<const std::uint8_t*>(entry->compressed.data()),
-                            &out_size, out.get());
-    benchmark::DoNotOptimize(out.get());
-  }
+  for (auto _ : state) decode_once(*entry);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * entry->size));
 }
 
@@ -118,52 +127,72 @@ std::set<std::string> home_page_keys() {
   return keys;
 }
 
-struct Times {
-  double serve = 0;  // CPU ns per request, median of the repetitions
-  double oneshot = 0;
+double cpu_ms() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> xs) {
+  std::sort(xs.begin(), xs.end());
+  const std::size_t n = xs.size();
+  return n % 2 ? xs[n / 2] : (xs[n / 2 - 1] + xs[n / 2]) / 2;
+}
+
+struct Ratio {
+  double serve_ms;    // one request, median over the rounds
+  double oneshot_ms;  // one decode of the same entries, likewise
+  double ratio;       // one-shot time / serve time, median over the rounds
 };
 
-// Prints as the console does and keeps each benchmark's median CPU time.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, Times> times;  // by key
+// Serves `entries` once each, then decodes them once each in one shot, `kRounds` times, repeating
+// each half enough times per round to be timed.
+Ratio measure(const std::vector<const fernway::AssetEntry*>& entries) {
+  std::vector<std::string> urls;
+  for (const auto* e : entries) urls.push_back(url_of(*e));
+  auto timed = [](auto&& once, int times) {
+    const double start = cpu_ms();
+    for (int i = 0; i < times; ++i) once();
+    return (cpu_ms() - start) / times;
+  };
+  auto serve_all = [&] {
+    for (const std::string& url : urls) serve_once(url);
+  };
+  auto decode_all = [&] {
+    for (const auto* e : entries) decode_once(*e);
+  };
+  const int times = std::max(1, static_cast<int>(kRoundMs / std::max(0.001, timed(serve_all, 1))));
+  std::vector<double> serve_ms, oneshot_ms, ratios;
+  for (int round = 0; round < kRounds; ++round) {
+    serve_ms.push_back(timed(serve_all, times));
+    oneshot_ms.push_back(timed(decode_all, times));
+    ratios.push_back(oneshot_ms.back() / serve_ms.back());
+  }
+  return {median(serve_ms), median(oneshot_ms), median(ratios)};
+}
 
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.aggregate_name != "median") continue;
-      const std::string name = run.run_name.function_name;
-      const std::size_t slash = name.find('/');
-      Times& t = times[name.substr(slash)];
-      (name.starts_with("serve") ? t.serve : t.oneshot) = run.GetAdjustedCPUTime();
+void print_ratios() {
+  std::printf(
+      "\n== serve throughput / one-shot decode throughput (CPU time; %d alternating rounds) ==\n",
+      kRounds);
+  std::printf("%-44s %8s %10s %10s %6s\n", "entry", "KiB", "serve ms", "1-shot ms", "ratio");
+  auto row = [](const std::string& label, std::size_t bytes, const Ratio& r) {
+    std::printf("%-44s %8.0f %10.3f %10.3f %6.2f\n", label.c_str(), bytes / 1024.0, r.serve_ms,
+                r.oneshot_ms, r.ratio);
+  };
+  for (const fernway::AssetEntry& entry : fernway::embedded_assets().entries()) {
+    if (entry.size >= kLargeEntry) row(std::string(entry.key), entry.size, measure({&entry}));
+  }
+  std::vector<const fernway::AssetEntry*> home;
+  std::size_t home_bytes = 0;
+  for (const std::string& key : home_page_keys()) {
+    if (const fernway::AssetEntry* entry = fernway::embedded_assets().find(key)) {
+      home.push_back(entry);
+      home_bytes += entry->size;
     }
   }
-};
-
-void print_ratios(const std::map<std::string, Times>& times) {
-  std::printf("\n== serve throughput / one-shot decode throughput (CPU time, median of %d) ==\n",
-              kRepetitions);
-  std::printf("%-44s %10s %10s %10s %6s\n", "entry", "KiB", "serve ms", "1-shot ms", "ratio");
-  for (const fernway::AssetEntry& entry : fernway::embedded_assets().entries()) {
-    if (entry.size < kLargeEntry) continue;
-    const Times& t = times.at(std::string(entry.key));
-    std::printf("%-44s %10.0f %10.3f %10.3f %6.2f\n", std::string(entry.key).c_str(),
-                entry.size / 1024.0, t.serve / 1e6, t.oneshot / 1e6, t.oneshot / t.serve);
-  }
-  Times home;
-  std::size_t home_bytes = 0;
-  const std::set<std::string> keys = home_page_keys();
-  for (const std::string& key : keys) {
-    const fernway::AssetEntry* entry = fernway::embedded_assets().find(key);
-    if (entry == nullptr) continue;
-    home.serve += times.at(key).serve;
-    home.oneshot += times.at(key).oneshot;
-    home_bytes += entry->size;
-  }
-  char label[64];
-  std::snprintf(label, sizeof label, "home page (%zu entries together)", keys.size());
-  std::printf("%-44s %10.0f %10.3f %10.3f %6.2f\n", label, home_bytes / 1024.0, home.serve / 1e6,
-              home.oneshot / 1e6, home.oneshot / home.serve);
+  row("home page (" + std::to_string(home.size()) + " entries together)", home_bytes,
+      measure(home));
 }
 
 }  // namespace
@@ -171,20 +200,12 @@ void print_ratios(const std::map<std::string, Times>& times) {
 int main(int argc, char** argv) {
   for (const fernway::AssetEntry& entry : fernway::embedded_assets().entries()) {
     const std::string key(entry.key);
-    using Bench = void (*)(benchmark::State&, const fernway::AssetEntry*);
-    for (auto [name, fn] : {std::pair<std::string, Bench>{"serve", serve}, {"oneshot", one_shot}}) {
-      benchmark::RegisterBenchmark((name + key).c_str(), fn, &entry)
-          ->MinTime(0.05)
-          ->Repetitions(kRepetitions)
-          ->ReportAggregatesOnly(true);
-    }
+    benchmark::RegisterBenchmark(("serve" + key).c_str(), serve, &entry)->MinTime(0.05);
+    benchmark::RegisterBenchmark(("oneshot" + key).c_str(), one_shot, &entry)->MinTime(0.05);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  if (reporter.times.size() == fernway::embedded_assets().entries().size()) {
-    print_ratios(reporter.times);
-  }
+  print_ratios();
   return 0;
 }

@@ -9,6 +9,7 @@ namespace fernway {
 namespace {
 
 constexpr std::size_t kInputStep = 4096;
+constexpr std::size_t kWholeWindowFrom = 256 * 1024;  // decoded bytes
 
 struct DecoderDeleter {
   void operator()(BrotliDecoderState* s) const { BrotliDecoderDestroyInstance(s); }
@@ -20,6 +21,13 @@ using Decoder = std::unique_ptr<BrotliDecoderState, DecoderDeleter>;
 std::optional<Bytes> brotli_decode(std::string_view compressed, std::size_t size) {
   Decoder decoder{BrotliDecoderCreateInstance(nullptr, nullptr, nullptr)};
   if (!decoder) return std::nullopt;
+  // Fed in steps, the decoder cannot see how long the stream is and grows its ring buffer,
+  // copying it, as the output grows. For a large entry a whole window at once costs less than
+  // those copies; for a small one it costs more.
+  if (size >= kWholeWindowFrom) {
+    BrotliDecoderSetParameter(decoder.get(), BROTLI_DECODER_PARAM_DISABLE_RING_BUFFER_REALLOCATION,
+                              1);
+  }
 
   // The packer recorded the decoded size, so the output is allocated once and the decoder
   // writes straight into it: no growing, no copying out of a scratch chunk.
