@@ -42,15 +42,16 @@ export async function startDisplay() {
   };
 }
 
-// Runs a command to completion; resolves with its exit code and output.
-export async function run(command, args, env) {
+// Runs a command to completion; resolves with its exit code and output (a Buffer if `binary`).
+export async function run(command, args, env, { binary = false } = {}) {
   const child = spawn(command, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
-  let stdout = '';
+  const out = [];
   let stderr = '';
-  child.stdout.on('data', (d) => (stdout += d));
+  child.stdout.on('data', (d) => out.push(d));
   child.stderr.on('data', (d) => (stderr += d));
-  const [code] = await once(child, 'exit');
-  return { code, stdout, stderr };
+  const [code] = await once(child, 'close');
+  const stdout = Buffer.concat(out);
+  return { code, stdout: binary ? stdout : stdout.toString(), stderr };
 }
 
 // Polls `check` until it returns something truthy, and returns that.

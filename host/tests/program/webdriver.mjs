@@ -42,6 +42,7 @@ export async function startDriver(env) {
   }
   return {
     base,
+    pid: child.pid,
     log: () => log,
     async stop() {
       if (child.exitCode === null) {

@@ -69,8 +69,7 @@ void on_activate(GtkApplication*, gpointer data) {
     return;
   }
   open_window(*shell, create_web_view(shell->web_context.get(), false));
-  shell->window->load(std::string(kContentOrigin) + "/" +
-                      std::string(shell->context.window.start_page));
+  shell->window->load_home();
 }
 
 int run(const AppContext& context, GtkApplication* app, bool automation) {
