@@ -128,6 +128,19 @@ export class Session {
     return this.cmd('POST', `/element/${element}/click`, {});
   }
 
+  // A mouse press and release at a point of the viewport, in CSS pixels.
+  async pressAt(x, y) {
+    const actions = [
+      { type: 'pointerMove', duration: 0, x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+      { type: 'pointerDown', button: 0 },
+      { type: 'pause', duration: 50 },
+      { type: 'pointerUp', button: 0 },
+    ];
+    await this.cmd('POST', '/actions', {
+      actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }],
+    });
+  }
+
   screenshot() {
     return this.cmd('GET', '/screenshot');
   }
