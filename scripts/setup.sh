@@ -9,9 +9,9 @@ APT_PACKAGES=(
   nodejs npm
   libgtk-3-dev libwebkit2gtk-4.1-dev libbrotli-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev llvm
   fonts-noto-cjk
-  xvfb xauth xdotool wmctrl x11-utils dbus openbox webkit2gtk-driver chromium
+  xvfb xauth xdotool wmctrl x11-utils x11-apps dbus openbox webkit2gtk-driver chromium
   dpkg-dev file lintian desktop-file-utils appstream
 )
 

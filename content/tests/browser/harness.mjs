@@ -137,9 +137,9 @@ export function expectNoErrors(errors) {
   if (errors.length > 0) throw new Error(`the page reported errors:\n${errors.join('\n')}`);
 }
 
-/** Page coordinates of a logical canvas point. */
-export async function canvasPoint(page, x, y) {
-  const rect = await page.locator('canvas').boundingBox();
+/** Page coordinates of a logical canvas point; `timeout` bounds the wait for the canvas. */
+export async function canvasPoint(page, x, y, { timeout } = {}) {
+  const rect = await page.locator('canvas').boundingBox({ timeout });
   if (!rect) throw new Error('no canvas on the page');
   const scale = rect.width / CANVAS_WIDTH;
   return { x: rect.x + x * scale, y: rect.y + y * scale };
@@ -181,4 +181,59 @@ export async function waitForScene(page, key, { maxSteps = 600 } = {}) {
     await runSteps(page, 10);
   }
   throw new Error(`scene ${key} did not start within ${maxSteps} steps`);
+}
+
+/** Numbers in [0, 1) from a seed (a linear congruential generator), so a random play can be replayed. */
+export function seededRandom(seed) {
+  let s = seed >>> 0;
+  return () => {
+    s = (s * 1664525 + 1013904223) >>> 0;
+    return s / 4294967296;
+  };
+}
+
+/** The scene keys in registration order. */
+export const SCENE_KEYS = ['Preload', 'Menu', 'Main', 'Hud', 'Quiz', 'Result'];
+
+/**
+ * Where a page and its game stand, in one round trip: the page's path; `scenes`, each scene that
+ * is not shut down (nor never started) by key with Phaser's status name ("running", "paused",
+ * "creating"…) in registration order; `store`, the values of `storeKeys`. Without a game on the
+ * page, `scenes` and `store` are null.
+ */
+export function readPlayState(page, storeKeys = []) {
+  return page.evaluate(
+    ([keys, storeKeys]) => {
+      const path = location.pathname;
+      const game = window.game;
+      if (!game) return { path, scenes: null, store: null };
+      const names = ['pending', 'init', 'start', 'loading', 'creating', 'running', 'paused', 'sleeping', 'shutdown', 'destroyed'];
+      const scenes = {};
+      for (const key of keys) {
+        const status = names[game.scene.getScene(key)?.sys.settings.status ?? 0];
+        if (status !== 'pending' && status !== 'shutdown' && status !== 'destroyed') scenes[key] = status;
+      }
+      const data = game.registry.get('data');
+      const store = data ? Object.fromEntries(storeKeys.map((k) => [k, data.get(k)])) : null;
+      return { path, scenes, store };
+    },
+    [SCENE_KEYS, storeKeys],
+  );
+}
+
+/**
+ * Centres of the objects a player can press now, in logical canvas points, with their scene:
+ * every enabled, visible interactive object of the running scenes.
+ */
+export function pressTargets(page) {
+  return page.evaluate(() =>
+    window.game.scene.getScenes(true).flatMap((scene) =>
+      (scene.input?._list ?? [])
+        .filter((o) => o.input?.enabled && o.active && o.visible && typeof o.getBounds === 'function')
+        .map((o) => {
+          const b = o.getBounds();
+          return { scene: scene.sys.settings.key, x: b.centerX, y: b.centerY };
+        }),
+    ),
+  );
 }

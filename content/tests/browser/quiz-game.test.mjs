@@ -10,6 +10,7 @@ import {
   expectNoErrors,
   openPage,
   runSteps,
+  seededRandom,
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
@@ -309,11 +310,7 @@ test('a bounded random play of presses, drags and keys raises no error and keeps
     return route.fulfill({ status: 204 });
   });
   // Seeded, so that a failure can be replayed.
-  let seed = 20250106;
-  const random = () => {
-    seed = (seed * 1664525 + 1013904223) >>> 0;
-    return seed / 4294967296;
-  };
+  const random = seededRandom(20250106);
   const point = () => ({ x: Math.floor(random() * 720), y: Math.floor(random() * 1280) });
   // Mostly presses where the screens have their buttons and rows, some anywhere.
   const hotSpots = [START, CONTINUE, SUMMON, BOOK, REVEAL_CONFIRM, { x: 360, y: 500 }, { x: 360, y: 640 }, { x: 360, y: 760 }];

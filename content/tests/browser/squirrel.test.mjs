@@ -9,6 +9,7 @@ import {
   expectNoErrors,
   openPage,
   runSteps,
+  seededRandom,
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
@@ -514,11 +515,7 @@ test('a bounded random play raises no error and keeps the store in range', async
   const { page, context, errors } = await openSquirrel(23);
   await startPlay(page);
   // A separate seeded source for the player's own moves.
-  let s = 99;
-  const rand = () => {
-    s = (s * 1664525 + 1013904223) >>> 0;
-    return s / 4294967296;
-  };
+  const rand = seededRandom(99);
   const keys = ['ArrowLeft', 'ArrowRight', 'a', 'd'];
   // Anywhere on the canvas but the Hud's way home, which would end the page.
   const anywhere = () => {

@@ -5,9 +5,9 @@ import { once } from 'node:events';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-export async function startDisplay() {
+export async function startDisplay({ screen = '2560x1440' } = {}) {
   // -displayfd picks a free display number and tells it on the given descriptor.
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '2560x1440x24', '-nolisten', 'tcp'], {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'], {
     stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
   });
   let text = '';
@@ -42,15 +42,16 @@ export async function startDisplay() {
   };
 }
 
-// Runs a command to completion; resolves with its exit code and output.
-export async function run(command, args, env) {
+// Runs a command to completion; resolves with its exit code and output (a Buffer if `binary`).
+export async function run(command, args, env, { binary = false } = {}) {
   const child = spawn(command, args, { env, stdio: ['ignore', 'pipe', 'pipe'] });
-  let stdout = '';
+  const out = [];
   let stderr = '';
-  child.stdout.on('data', (d) => (stdout += d));
+  child.stdout.on('data', (d) => out.push(d));
   child.stderr.on('data', (d) => (stderr += d));
-  const [code] = await once(child, 'exit');
-  return { code, stdout, stderr };
+  const [code] = await once(child, 'close');
+  const stdout = Buffer.concat(out);
+  return { code, stdout: binary ? stdout : stdout.toString(), stderr };
 }
 
 // Polls `check` until it returns something truthy, and returns that.

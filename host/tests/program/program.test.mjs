@@ -8,9 +8,12 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { run, sleep, startDisplay, waitFor } from './display.mjs';
+import { named, pssKiB } from './processes.mjs';
+import { difference, uniformity, windowSamples } from './window_picture.mjs';
 import { HOME, startDriver, withProgram as withProgramOf } from './webdriver.mjs';
 
 const PROGRAM = process.env.FERNWAY_PROGRAM;
+const DRAG_SOURCE = process.env.FERNWAY_DRAG_SOURCE;
 const ARTIFACTS = process.env.FERNWAY_ARTIFACTS ?? os.tmpdir();
 const TITLE = '雲杉漫遊記';
 const LONG = { timeout: 180_000 };
@@ -38,12 +41,33 @@ function withProgram(name, body) {
   return withProgramOf(driver, PROGRAM, path.join(scratch, `${name}.exit`), body);
 }
 
-async function windowIds() {
+async function windowIds(title = TITLE) {
   const { stdout } = await run('wmctrl', ['-l'], display.env);
   return stdout
     .split('\n')
-    .filter((line) => line.trimEnd().endsWith(` ${TITLE}`))
+    .filter((line) => line.trimEnd().endsWith(` ${title}`))
     .map((line) => line.split(/\s+/)[0]);
+}
+
+// The web view's content processes of the program that the driver runs.
+const webProcesses = () => named(driver.pid, 'WebKitWebProcess');
+
+// Window pictures, compared by their mean difference per channel (0..255): the same page, a page
+// that changed, and the plain background of the window with no page.
+const SAME = 4;
+const CHANGED = 30;
+const PLAIN = 0.95;
+
+// The window's picture once the page has been drawn and keeps still.
+async function settledPicture(picture) {
+  let last = await picture();
+  return waitFor(async () => {
+    await sleep(300);
+    const next = await picture();
+    const settled = uniformity(next) < PLAIN && difference(next, last) < 1;
+    last = next;
+    return settled && next;
+  }, 'the page to be drawn');
 }
 
 test('shows the home page in window main titled 雲杉漫遊記 and ends with status 0 when the page closes it', LONG, async () => {
@@ -182,4 +206,116 @@ test('without a display the program stops with status 101 and says why', LONG, a
   const { code, stderr } = await run(PROGRAM, [], env);
   assert.equal(code, 101);
   assert.match(stderr, /running the application failed/);
+});
+
+test('a web process that dies brings the home page back; dying again at once leaves a reload button', LONG, async () => {
+  // WebDriver drops its session when the page's process dies, so the window is watched on the
+  // X server from then on; the program is closed like any window at the end.
+  await withProgram('crash', async (session) => {
+    const [id] = await windowIds();
+    const picture = () => windowSamples(id, display.env);
+    const home = await settledPicture(picture);
+    await session.navigate('fernway://localhost/catch.html');
+    await waitFor(async () => difference(await picture(), home) > CHANGED, 'the game page');
+
+    const [first] = await webProcesses();
+    process.kill(first.pid, 'SIGKILL');
+    const [second] = await waitFor(async () => {
+      const now = await webProcesses();
+      return now.length === 1 && now[0].pid !== first.pid && difference(await picture(), home) < SAME && now;
+    }, 'the home page in a new web process');
+
+    // Straight after the recovery: the window waits for a press instead of reloading again.
+    process.kill(second.pid, 'SIGKILL');
+    await waitFor(async () => (await webProcesses()).length === 0 && uniformity(await picture()) > PLAIN, 'the reload button');
+    await sleep(2000);
+    assert.deepEqual(await webProcesses(), [], 'no page is started by itself');
+    assert.ok(uniformity(await picture()) > PLAIN);
+
+    await run('xdotool', ['windowactivate', '--sync', id, 'key', '--clearmodifiers', 'Return'], display.env);
+    await waitFor(
+      async () => (await webProcesses()).length === 1 && difference(await picture(), home) < SAME,
+      'the home page after pressing reload',
+    );
+    await run('wmctrl', ['-i', '-c', id], display.env);
+    assert.equal(await session.exitStatus(), '0');
+  });
+});
+
+test('a flood of requests, most of them refused, gets every answer and leaves the window answering', LONG, async () => {
+  await withProgram('flood', async (session) => {
+    const [program] = await named(driver.pid, 'fernway');
+    const burst = 10_000;
+    const bursts = 4;
+    let afterFirst = 0;
+    for (let round = 1; round <= bursts; round++) {
+      const result = await session.executeAsync(
+        `const [count, title, done] = arguments;
+         const asks = [
+           ['window.title', {}], ['window.setSize', { width: 1, height: 1 }], ['shell.exec', {}],
+           ['window.close', { label: 'other' }], ['window.hide', {}],
+         ];
+         const started = performance.now();
+         const calls = [];
+         for (let i = 0; i < count; i++) calls.push(window.shell.invoke(...asks[i % asks.length]));
+         Promise.allSettled(calls).then((settled) => done({
+           titles: settled.filter((s) => s.status === 'fulfilled' && s.value === title).length,
+           refused: settled.filter((s) => s.status === 'rejected').length,
+           ms: Math.round(performance.now() - started),
+         }));`,
+        [burst, TITLE],
+      );
+      const pss = await pssKiB(program.pid);
+      if (round === 1) afterFirst = pss;
+      console.log(`burst ${round}: ${burst} requests answered in ${result.ms} ms; program PSS ${Math.round(pss / 1024)} MiB`);
+      assert.deepEqual({ titles: result.titles, refused: result.refused }, { titles: burst / 5, refused: (burst * 4) / 5 });
+    }
+    // A leak of a kilobyte a request would add 30 MiB over the later bursts.
+    const grownMiB = ((await pssKiB(program.pid)) - afterFirst) / 1024;
+    assert.ok(grownMiB < 24, `the program grew by ${grownMiB.toFixed(1)} MiB`);
+    assert.deepEqual(await session.invoke('window.isMaximized'), { ok: true, value: true });
+    assert.equal(await session.url(), HOME);
+  });
+});
+
+test('a file dragged onto the window reaches the page neither as drag events nor as a navigation', LONG, async () => {
+  await withProgram('drop', async (session) => {
+    const file = path.join(scratch, 'dragged.html');
+    await writeFile(file, '<!doctype html><title>dragged</title>');
+    await session.execute(
+      `window.drags = [];
+       for (const type of ['dragenter', 'dragover', 'drop']) {
+         window.addEventListener(type, (e) => window.drags.push(e.type), true);
+       }`,
+    );
+    const sourceTitle = 'fernway-drag-source';
+    const source = spawn(DRAG_SOURCE, [`file://${file}`, sourceTitle], { env: display.env, stdio: 'ignore' });
+    try {
+      const [sourceId] = await waitFor(async () => {
+        const ids = await windowIds(sourceTitle);
+        return ids.length > 0 && ids;
+      }, 'the drag source window');
+      const { stdout } = await run('xdotool', ['getwindowgeometry', '--shell', sourceId], display.env);
+      const geometry = Object.fromEntries(stdout.trim().split('\n').map((l) => l.split('=')));
+      const from = [Number(geometry.X) + 50, Number(geometry.Y) + 50];
+      const [mainId] = await windowIds();
+      const { stdout: mainOut } = await run('xdotool', ['getwindowgeometry', '--shell', mainId], display.env);
+      const main = Object.fromEntries(mainOut.trim().split('\n').map((l) => l.split('=')));
+      const to = [Number(main.X) + Number(main.WIDTH) - 200, Number(main.Y) + Number(main.HEIGHT) - 200];
+      const xdo = (...args) => run('xdotool', args.map(String), display.env);
+      await xdo('mousemove', ...from);
+      await xdo('mousedown', 1);
+      for (let i = 1; i <= 20; i++) {
+        await xdo('mousemove', from[0] + ((to[0] - from[0]) * i) / 20, from[1] + ((to[1] - from[1]) * i) / 20);
+        await sleep(30);
+      }
+      await sleep(300);
+      await xdo('mouseup', 1);
+      await sleep(1000);
+    } finally {
+      source.kill('SIGTERM');
+    }
+    assert.deepEqual(await session.execute('return window.drags'), []);
+    assert.equal(await session.url(), HOME);
+  });
 });

@@ -42,6 +42,7 @@ export async function startDriver(env) {
   }
   return {
     base,
+    pid: child.pid,
     log: () => log,
     async stop() {
       if (child.exitCode === null) {
@@ -125,6 +126,19 @@ export class Session {
 
   click(element) {
     return this.cmd('POST', `/element/${element}/click`, {});
+  }
+
+  // A mouse press and release at a point of the viewport, in CSS pixels.
+  async pressAt(x, y) {
+    const actions = [
+      { type: 'pointerMove', duration: 0, x: Math.round(x), y: Math.round(y), origin: 'viewport' },
+      { type: 'pointerDown', button: 0 },
+      { type: 'pause', duration: 50 },
+      { type: 'pointerUp', button: 0 },
+    ];
+    await this.cmd('POST', '/actions', {
+      actions: [{ type: 'pointer', id: 'mouse', parameters: { pointerType: 'mouse' }, actions }],
+    });
   }
 
   screenshot() {

@@ -59,6 +59,9 @@ void on_activate(GtkApplication*, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
   if (shell->web_context) return;  // activated once: there is one window
   shell->web_context.reset(webkit_web_context_new());
+  // Every file comes from memory and every play is a new page load: caching pages and
+  // resources would only hold memory that a long-running stand never gives back.
+  webkit_web_context_set_cache_model(shell->web_context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
   register_content_scheme(shell->web_context.get(), *shell->context.assets);
 
   if (shell->automation) {
@@ -69,8 +72,7 @@ void on_activate(GtkApplication*, gpointer data) {
     return;
   }
   open_window(*shell, create_web_view(shell->web_context.get(), false));
-  shell->window->load(std::string(kContentOrigin) + "/" +
-                      std::string(shell->context.window.start_page));
+  shell->window->load_home();
 }
 
 int run(const AppContext& context, GtkApplication* app, bool automation) {

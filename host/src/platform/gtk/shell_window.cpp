@@ -3,6 +3,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include "content_scheme.hpp"
+#include "crash_page.hpp"
 #include "embedded_files.hpp"
 #include "origin.hpp"
 
@@ -46,13 +47,19 @@ GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automa
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", manager.get(),
       "settings", settings.get(), "is-controlled-by-automation", automation, nullptr));
+  // A file dragged over the page would reach its scripts as drag events; nothing here takes
+  // drops, so the view is no drop target at all.
+  gtk_drag_dest_unset(GTK_WIDGET(view));
   // Views start floating; our handle owns the one reference.
   return GObjectPtr<WebKitWebView>{WEBKIT_WEB_VIEW(g_object_ref_sink(view))};
 }
 
 ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context,
                          GObjectPtr<WebKitWebView> view, const RequestRouter& router)
-    : label_(context.window.label), router_(router), view_(std::move(view)) {
+    : label_(context.window.label),
+      router_(router),
+      view_(std::move(view)),
+      home_uri_(std::string(kContentOrigin) + "/" + std::string(context.window.start_page)) {
   GtkWidget* window = gtk_application_window_new(app);
   window_.reset(GTK_WIDGET(g_object_ref(window)));
   GtkWindow* w = GTK_WINDOW(window);
@@ -65,15 +72,22 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context,
   gtk_window_set_icon(w, icon.get());
   if (config.maximized) gtk_window_maximize(w);
 
-  gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view_.get()));
+  pages_ = gtk_stack_new();
+  crash_page_ = create_crash_page(on_reload_pressed, this);
+  gtk_stack_add_named(GTK_STACK(pages_), GTK_WIDGET(view_.get()), "view");
+  gtk_stack_add_named(GTK_STACK(pages_), crash_page_, "crash");
+  gtk_container_add(GTK_CONTAINER(window), pages_);
   g_signal_connect(view_.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view_.get(), "close", G_CALLBACK(on_view_close), this);
+  g_signal_connect(view_.get(), "web-process-terminated", G_CALLBACK(on_web_process_terminated),
+                   this);
   g_signal_connect(webkit_web_view_get_user_content_manager(view_.get()),
                    "script-message-with-reply-received::shell", G_CALLBACK(on_script_message),
                    this);
   g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), this);
 
   gtk_widget_show_all(window);
+  gtk_stack_set_visible_child(GTK_STACK(pages_), GTK_WIDGET(view_.get()));
   gtk_window_present(w);
 }
 
@@ -84,8 +98,9 @@ ShellWindow::~ShellWindow() {
   if (open_) gtk_widget_destroy(window_.get());
 }
 
-void ShellWindow::load(const std::string& uri) {
-  webkit_web_view_load_uri(view_.get(), uri.c_str());
+void ShellWindow::load_home() {
+  gtk_stack_set_visible_child(GTK_STACK(pages_), GTK_WIDGET(view_.get()));
+  webkit_web_view_load_uri(view_.get(), home_uri_.c_str());
 }
 
 std::string ShellWindow::title() const {
@@ -94,9 +109,8 @@ std::string ShellWindow::title() const {
 }
 
 WindowSize ShellWindow::inner_size() const {
-  // The view fills the client area, so its allocation is the window's inner size.
-  GtkWidget* view = GTK_WIDGET(view_.get());
-  return {gtk_widget_get_allocated_width(view), gtk_widget_get_allocated_height(view)};
+  // The view (or the page in its place) fills the client area.
+  return {gtk_widget_get_allocated_width(pages_), gtk_widget_get_allocated_height(pages_)};
 }
 
 double ShellWindow::scale_factor() const {
@@ -166,6 +180,27 @@ gboolean ShellWindow::on_script_message(WebKitUserContentManager*, JSCValue* val
 
 void ShellWindow::on_view_close(WebKitWebView*, gpointer data) {
   static_cast<ShellWindow*>(data)->close();
+}
+
+void ShellWindow::on_web_process_terminated(WebKitWebView*,
+                                            WebKitWebProcessTerminationReason reason,
+                                            gpointer data) {
+  auto* self = static_cast<ShellWindow*>(data);
+  const bool reload = self->recovery_.on_crash(CrashRecovery::Clock::now()) ==
+                      CrashRecovery::Action::reload_home;
+  g_message("the page's process %s; %s",
+            reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "ended",
+            reload ? "loading the home page again" : "showing the reload button");
+  if (reload) {
+    self->load_home();
+  } else {
+    gtk_stack_set_visible_child(GTK_STACK(self->pages_), self->crash_page_);
+    gtk_widget_child_focus(self->crash_page_, GTK_DIR_TAB_FORWARD);  // Enter presses reload
+  }
+}
+
+void ShellWindow::on_reload_pressed(GtkButton*, gpointer data) {
+  static_cast<ShellWindow*>(data)->load_home();
 }
 
 void ShellWindow::on_destroy(GtkWidget*, gpointer data) {

@@ -8,12 +8,14 @@
 #include <string>
 
 #include "context.hpp"
+#include "crash_recovery.hpp"
 #include "gobject_ptr.hpp"
 #include "request_router.hpp"
 
 namespace fernway::gtk {
 
-// A web view with the page bridge installed. `automation`: the view WebDriver drives.
+// A web view with the page bridge installed that takes no drops. `automation`: the view
+// WebDriver drives.
 GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation);
 
 class ShellWindow final : public WindowControl {
@@ -25,7 +27,8 @@ class ShellWindow final : public WindowControl {
   ShellWindow(const ShellWindow&) = delete;
   ShellWindow& operator=(const ShellWindow&) = delete;
 
-  void load(const std::string& uri);
+  // Loads the start page (the home page).
+  void load_home();
   WebKitWebView* view() const { return view_.get(); }
 
   std::string_view label() const override { return label_; }
@@ -41,12 +44,19 @@ class ShellWindow final : public WindowControl {
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* value,
                                     WebKitScriptMessageReply* reply, gpointer self);
   static void on_view_close(WebKitWebView* view, gpointer self);
+  static void on_web_process_terminated(WebKitWebView* view,
+                                        WebKitWebProcessTerminationReason reason, gpointer self);
+  static void on_reload_pressed(GtkButton* button, gpointer self);
   static void on_destroy(GtkWidget* window, gpointer self);
 
   std::string label_;
   const RequestRouter& router_;
   GObjectPtr<GtkWidget> window_;  // our reference; GTK keeps its own while the window is open
   GObjectPtr<WebKitWebView> view_;
+  std::string home_uri_;
+  GtkWidget* pages_;  // the web view, or the crash page in its place; owned by the window
+  GtkWidget* crash_page_;
+  CrashRecovery recovery_;
   bool open_ = true;
 };
 

@@ -1,0 +1,45 @@
+// The program's processes as /proc shows them: who descends from whom, and how much memory each
+// holds (PSS, so that pages shared between the program and its web processes count once).
+import { readdir, readFile } from 'node:fs/promises';
+
+async function statOf(pid) {
+  const text = await readFile(`/proc/${pid}/stat`, 'utf8').catch(() => null);
+  if (text === null) return null;
+  // The name stands in parentheses and may hold spaces; the parent's id follows the state.
+  const close = text.lastIndexOf(')');
+  const name = text.slice(text.indexOf('(') + 1, close);
+  const [, parent] = text.slice(close + 2).split(' ');
+  return { pid: Number(pid), name, parent: Number(parent) };
+}
+
+/** Every living process below `root`, as {pid, name, parent}. */
+export async function descendants(root) {
+  const entries = await readdir('/proc');
+  const all = (await Promise.all(entries.filter((e) => /^\d+$/.test(e)).map(statOf))).filter(Boolean);
+  const below = new Set([root]);
+  const found = [];
+  // Parents have lower ids only until ids wrap, so repeat until nothing new turns up.
+  for (let grew = true; grew; ) {
+    grew = false;
+    for (const p of all) {
+      if (!below.has(p.pid) && below.has(p.parent)) {
+        below.add(p.pid);
+        found.push(p);
+        grew = true;
+      }
+    }
+  }
+  return found;
+}
+
+/** The processes below `root` named `name` (the kernel keeps the first 15 characters). */
+export async function named(root, name) {
+  return (await descendants(root)).filter((p) => p.name === name.slice(0, 15));
+}
+
+/** Proportional set size of one process in KiB, or 0 once it has gone. */
+export async function pssKiB(pid) {
+  const text = await readFile(`/proc/${pid}/smaps_rollup`, 'utf8').catch(() => '');
+  const match = /^Pss:\s+(\d+) kB/m.exec(text);
+  return match ? Number(match[1]) : 0;
+}
