@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# Builds the host for Windows x64 with mingw-w64 and tests it under wine: the core tests, the
+# real content table's tests, and window `main` under Xvfb. Installs what it needs first.
+#
+#   scripts/windows.sh
+#
+# Brotli (Debian's own source package) and GoogleTest are built for mingw once, into
+# ${XDG_CACHE_HOME:-~/.cache}/fernway/windows/; the cross build goes into build-windows/ and
+# packs the content tree of build/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+toolchain=$root/host/cmake/mingw-w64-x86_64.cmake
+
+scripts/setup.sh
+scripts/install-packages.sh g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev \
+  googletest nlohmann-json3-dev xvfb xauth x11-utils xdotool wmctrl openbox
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+# Brotli's source comes from the Debian archive entries already configured, with their keys.
+add_debian_source_entries() {
+  local entry file index sources="" lists=""
+  while IFS= read -r entry; do
+    file=${entry%:*}
+    index=${entry##*:}
+    if [[ $file == *.sources ]]; then  # stanza number `index`
+      sources+=$(awk -v RS= -v n="$index" 'NR == n' "$file" | sed 's/^Types:.*/Types: deb-src/')
+      sources+=$'\n\n'
+    else  # line number `index`
+      lists+=$(sed -n "${index}s/^deb /deb-src /p" "$file")$'\n'
+    fi
+  done < <(apt-get indextargets --format '$(SOURCESENTRY)' 'Origin: Debian' | sort -u)
+  local own=/etc/apt/sources.list.d/fernway-deb-src
+  [[ -z $sources ]] || printf '%s' "$sources" | as_root tee "$own.sources" >/dev/null
+  [[ -z $lists ]] || printf '%s' "$lists" | as_root tee "$own.list" >/dev/null
+  as_root apt-get update -q
+}
+if [[ -z $(apt-cache showsrc brotli 2>/dev/null) ]]; then
+  echo "windows: adding source entries of the Debian archive for brotli"
+  add_debian_source_entries
+fi
+
+version_of() { dpkg-query -W -f='${Version}' "$1"; }
+# The same Brotli as the Linux build links.
+brotli_version=$(dpkg-query -W -f='${source:Version}' libbrotli-dev)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/fernway/windows
+deps=$cache/deps-gcc$(version_of g++-mingw-w64-x86-64-posix)-brotli$brotli_version-gtest$(version_of googletest)
+
+if [[ ! -f $deps/.complete ]]; then
+  echo "windows: building Brotli $brotli_version and GoogleTest for mingw into $deps"
+  rm -rf "$deps"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  (cd "$work" && apt-get source -q --only-source "brotli=$brotli_version" >/dev/null)
+  cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DFERNWAY_DEPS_PREFIX="$deps"
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps")
+  cmake -S "$(find "$work" -maxdepth 1 -type d -name 'brotli-*' | head -n 1)" -B "$work/brotli" \
+    "${cross[@]}" -DBROTLI_DISABLE_TESTS=ON >/dev/null
+  cmake --build "$work/brotli"
+  cmake --install "$work/brotli" >/dev/null
+  cmake -S /usr/src/googletest -B "$work/googletest" "${cross[@]}" -DBUILD_GMOCK=OFF >/dev/null
+  cmake --build "$work/googletest"
+  cmake --install "$work/googletest" >/dev/null
+  # Header-only; its CMake files find the headers relative to themselves.
+  mkdir -p "$deps/include" "$deps/share/cmake"
+  cp -r /usr/include/nlohmann "$deps/include/"
+  cp -r /usr/share/cmake/nlohmann_json "$deps/share/cmake/"
+  touch "$deps/.complete"
+  rm -rf "$work"
+  trap - EXIT
+fi
+
+# Wine for the tests and the packer: a prefix of ours, quiet, without the .NET and browser
+# runtimes it would offer to install, and one server kept running so that each start is quick.
+export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
+# Window tests start their own server on a prefix with a display.
+export FERNWAY_WINE_WINDOW_PREFIX=$cache/wine-window
+unset DISPLAY
+mkdir -p "$WINEPREFIX"
+wineserver -p 2>/dev/null || true  # one left running by an interrupted run is as good
+trap 'wineserver -k' EXIT
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  echo "windows: creating the wine prefix $WINEPREFIX"
+fi
+# Starts wine's own services now, with no output to hold open: started by a test, they would
+# keep its pipes open and the test would never seem to end.
+wineboot </dev/null >/dev/null 2>&1
+
+# The content tree comes from the Linux build folder.
+scripts/build.sh --target content
+cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  -DFERNWAY_DEPS_PREFIX="$deps" -DCMAKE_BUILD_TYPE=Release -DFERNWAY_CONTENT_FROM="$root/build" \
+  >/dev/null
+cmake --build build-windows
+ctest --test-dir build-windows --output-on-failure --timeout 600
