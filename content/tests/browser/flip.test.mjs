@@ -3,7 +3,19 @@
 // play lost on time, and a bounded random play.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickCanvas, dragCanvas, expectNoErrors, openPage, runSteps, STEP_MS, useBrowserSession, waitForScene } from './harness.mjs';
+import {
+  canvasPoint,
+  clickCanvas,
+  dragCanvas,
+  expectNoErrors,
+  openPage,
+  randomPlaySeed,
+  runSteps,
+  seededRandom,
+  STEP_MS,
+  useBrowserSession,
+  waitForScene,
+} from './harness.mjs';
 
 const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 const MENU_BUTTON = { x: 360, y: 1130 };
@@ -125,6 +137,19 @@ test('the rules on the parchment board, then eight cards face down on a fresh bo
   for (const c of state.cards) {
     assert.deepEqual([c.open, c.matched, c.flipping, c.faceShown, c.backShown, c.takesInput], [false, false, false, false, true, true]);
   }
+  // The hand shows over a card; a press that begins beside the board and ends over a card chooses it.
+  const first = state.cards[0];
+  const beside = await canvasPoint(page, 60, first.y);
+  const over = await canvasPoint(page, first.x + 90, first.y + 120);
+  await page.mouse.move(beside.x, beside.y);
+  assert.equal(await page.evaluate(() => window.game.canvas.style.cursor), '');
+  await page.mouse.down();
+  await page.mouse.move(over.x, over.y, { steps: 3 });
+  assert.equal(await page.evaluate(() => window.game.canvas.style.cursor), 'pointer');
+  await page.mouse.up();
+  await runSteps(page, 2);
+  assert.deepEqual([card(await readGame(page), first.id).open, card(await readGame(page), first.id).flipping], [true, true]);
+
   const hud = await sceneContent(page, 'Hud');
   assert.ok(hud.some((o) => o.frame === 'board_time' && o.x === 360 && o.y === 60));
   assert.ok(!hud.some((o) => o.frame === 'board_point'), 'no score board');
@@ -280,12 +305,8 @@ test('time runs out with pairs still hidden: the lost result with 0 points', asy
 });
 
 test('a bounded random play raises no error and keeps the board and the store consistent', async () => {
-  const seed = Number(process.env.FERNWAY_RANDOM_SEED ?? Date.now() % 100000);
-  let s = seed;
-  const random = () => {
-    s = (s * 1103515245 + 12345) % 2147483648;
-    return s / 2147483648;
-  };
+  const seed = randomPlaySeed();
+  const random = seededRandom(seed);
   const { page, context, errors } = await startPlay();
   const keys = ['Space', 'Enter', 'ArrowLeft', 'ArrowRight', 'Escape', 'a'];
   for (let i = 0; i < 120; i++) {

@@ -182,3 +182,17 @@ export async function waitForScene(page, key, { maxSteps = 600 } = {}) {
   }
   throw new Error(`scene ${key} did not start within ${maxSteps} steps`);
 }
+
+/** The seed of a random play: FERNWAY_RANDOM_SEED replays a run; otherwise each run draws anew. */
+export function randomPlaySeed() {
+  return Number(process.env.FERNWAY_RANDOM_SEED ?? Date.now() % 100000);
+}
+
+/** Uniform numbers in [0, 1) from a seed, the same sequence for the same seed. */
+export function seededRandom(seed) {
+  let s = seed;
+  return () => {
+    s = (s * 1103515245 + 12345) % 2147483648;
+    return s / 2147483648;
+  };
+}

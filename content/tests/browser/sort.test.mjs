@@ -8,7 +8,9 @@ import {
   clickCanvas,
   expectNoErrors,
   openPage,
+  randomPlaySeed,
   runSteps,
+  seededRandom,
   STEP_MS,
   useBrowserSession,
   waitForScene,
@@ -404,12 +406,8 @@ test('drops: centre just outside a ball, lit ball and feedback restart, leaving 
 });
 
 test('a bounded random play raises no error and keeps the score in range', async () => {
-  const seed = Number(process.env.FERNWAY_RANDOM_SEED ?? Date.now() % 100000);
-  let s = seed;
-  const random = () => {
-    s = (s * 1103515245 + 12345) % 2147483648;
-    return s / 2147483648;
-  };
+  const seed = randomPlaySeed();
+  const random = seededRandom(seed);
   const { page, context, errors } = await startPlay();
   const keys = ['Space', 'Enter', 'ArrowLeft', 'ArrowRight', 'Escape', 'a'];
   for (let i = 0; i < 80; i++) {
