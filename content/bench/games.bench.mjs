@@ -1,7 +1,8 @@
 // Figures for the game pages (printed, never asserted):
 //   - time from a game page's navigation to its rules screen (real clock, median of 5);
 //   - CPU time per game step during play (median over 600 steps), Canvas and WebGL: Catch, Squirrel, Sort
-//     (the board with its pulsing glow), and the Quiz game's magic hall (its heaviest screen: sparks, turning vortex, glow);
+//     (the board with its pulsing glow), Flip (a wrong pair turning up and back over and over), and the
+//     Quiz game's magic hall (its heaviest screen: sparks, turning vortex, glow);
 //   - stored size (Brotli quality 11) of js/vendors.js and js/main.js.
 // Run from content/: node bench/games.bench.mjs   (same server variables as the browser tests)
 import { brotliCompressSync, constants } from 'node:zlib';
@@ -29,38 +30,48 @@ async function timeToRules(browser, origin) {
   return median(times);
 }
 
+/** From the rules screen straight into play, as "開始遊戲" does. */
+async function startPlay(page) {
+  await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
+  await waitForScene(page, 'Main', { maxSteps: 60 });
+}
+
 /** Each game's play as measured: its page and how to get from the rules screen into play. */
 const PLAYS = {
-  Catch: {
-    page: 'catch.html',
-    enter: async (page) => {
-      await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
-      await waitForScene(page, 'Main', { maxSteps: 60 });
-    },
-  },
+  Catch: { page: 'catch.html', enter: startPlay },
   // The squirrel touches nothing, so that no scroll opens a question and no log ends the play;
   // the trunk, the spawns and the falling objects run as in any play.
   Squirrel: {
     page: 'squirrel.html',
     enter: async (page) => {
-      await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
-      await waitForScene(page, 'Main', { maxSteps: 60 });
+      await startPlay(page);
       await page.evaluate(() => window.game.scene.getScene('Main').player.disableBody(false, false));
     },
   },
-  Sort: {
-    page: 'sort.html',
+  Sort: { page: 'sort.html', enter: startPlay },
+  // A wrong pair turned up and back again and again (distractors never pair), so that cards turn
+  // and the tag fades in most of the measured steps.
+  Flip: {
+    page: 'flip.html',
     enter: async (page) => {
-      await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
-      await waitForScene(page, 'Main', { maxSteps: 60 });
+      await startPlay(page);
+      await page.evaluate(() => {
+        const main = window.game.scene.getScene('Main');
+        const [march, september] = ['card_4', 'card_7'].map((id) => main.grid.cards.find((c) => c.cardData.id === id));
+        const again = async () => {
+          await main.grid.choose(march);
+          await main.grid.choose(september);
+          main.time.delayedCall(100, again);
+        };
+        void again();
+      });
     },
   },
   // Six right answers' worth of coins and the hall open, as after the trials.
   'Quiz hall': {
     page: 'quiz.html',
     enter: async (page) => {
-      await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
-      await waitForScene(page, 'Main', { maxSteps: 60 });
+      await startPlay(page);
       await page.evaluate(() => {
         window.game.registry.get('data').addPoint(600);
         window.game.scene.getScene('Hud').toRedeem();

@@ -95,30 +95,51 @@ class RenderCache {
   }
 }
 
-/** Shelf packing, tallest frames first; deterministic for a given frame list. */
+/**
+ * Skyline packing, tallest frames first: each frame goes where its bottom edge ends highest,
+ * leftmost on a tie. Frames keep `padding` clear to their right and below (the atlas edges need
+ * none). Deterministic for a given frame list.
+ */
 export function packFrames(frames, atlasWidth, atlasHeight, padding = ATLAS_PADDING) {
   const order = frames
     .map((f, i) => ({ f, i }))
     .sort((a, b) => b.f.height - a.f.height || b.f.width - a.f.width || a.i - b.i);
+  // The skyline: the free height from each x to the next segment's x.
+  let skyline = [{ x: 0, y: 0 }];
+  const segmentEnd = (k) => (k + 1 < skyline.length ? skyline[k + 1].x : atlasWidth);
   const placed = new Map();
-  let x = 0;
-  let y = 0;
-  let shelf = 0;
   for (const { f } of order) {
     if (f.width > atlasWidth || f.height > atlasHeight) {
       throw new Error(`frame ${f.name} (${f.width} x ${f.height}) is larger than the atlas`);
     }
-    if (x + f.width > atlasWidth) {
-      x = 0;
-      y += shelf + padding;
-      shelf = 0;
+    let best;
+    for (let k = 0; k < skyline.length; k++) {
+      const x = skyline[k].x;
+      if (x + f.width > atlasWidth) break;
+      let y = 0;
+      for (let j = k; j < skyline.length && skyline[j].x < x + f.width; j++) y = Math.max(y, skyline[j].y);
+      if (y + f.height > atlasHeight) continue;
+      if (!best || y + f.height < best.y + f.height) best = { x, y };
     }
-    if (y + f.height > atlasHeight) {
-      throw new Error(`frames do not fit into ${atlasWidth} x ${atlasHeight}`);
+    if (!best) throw new Error(`frames do not fit into ${atlasWidth} x ${atlasHeight}`);
+    placed.set(f.name, { x: best.x, y: best.y, w: f.width, h: f.height });
+    // Raise the skyline under the frame and its padding.
+    const left = best.x;
+    const right = Math.min(atlasWidth, best.x + f.width + padding);
+    const top = Math.min(atlasHeight, best.y + f.height + padding);
+    const next = [];
+    for (let k = 0; k < skyline.length; k++) {
+      const { x, y } = skyline[k];
+      const end = segmentEnd(k);
+      if (end <= left || x >= right) {
+        next.push({ x, y });
+        continue;
+      }
+      if (x < left) next.push({ x, y });
+      if (!next.some((s) => s.x === left)) next.push({ x: left, y: top });
+      if (end > right) next.push({ x: right, y });
     }
-    placed.set(f.name, { x, y, w: f.width, h: f.height });
-    x += f.width + padding;
-    shelf = Math.max(shelf, f.height);
+    skyline = next.filter((s, k) => k === 0 || s.y !== next[k - 1].y);
   }
   return placed;
 }

@@ -193,10 +193,7 @@ export function star(cx, cy, r, { sw = 3 } = {}) {
   return shadedRound(starPath(cx, cy, r, r * 0.48), GOLD.mid, { sw, light: 0.55, dark: 0.2 });
 }
 
-/** Places a drawing made in a w x h box at (cx, cy), scaled by s and turned by angle. */
-export function place(markup, w, h, cx, cy, s = 1, angle = 0) {
-  return `<g transform="translate(${fmt(cx)} ${fmt(cy)}) rotate(${fmt(angle)}) scale(${fmt(s)}) translate(${fmt(-w / 2)} ${fmt(-h / 2)})">${markup}</g>`;
-}
+export { place } from '../lib/svg.mjs';
 
 export const PROPS = {
   player_1: { w: 138, h: 219, draw: phone },

@@ -48,7 +48,9 @@ ${gloss(`M${fmt(cx - 30 * k)} ${fmt(cy - 8 * k)}A${fmt(32 * k)} ${fmt(32 * k)} 0
 
 /** board_time: the clock badge and a plaque for the seconds. Options as hudBoard's. */
 export function timeBoard(w = 200, h = 96, colours = {}) {
-  return hudBoard(w, h, 64, clockBadge(46, h / 2, 38), colours);
+  // The clock's hanger stays inside lower boards.
+  const r = Math.min(38, (h - 20) / 2);
+  return hudBoard(w, h, 64, clockBadge(46, h / 2, r), colours);
 }
 
 /** board_point: the star badge and a plaque for the points. Options as hudBoard's. */

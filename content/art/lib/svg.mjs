@@ -83,6 +83,11 @@ export function outlinedText(x, y, text, opts = {}) {
   return `${drop}<text ${common} fill="${stroke}" stroke="${stroke}" stroke-width="${fmt(strokeWidth)}" stroke-linejoin="round">${t}</text><text ${common} fill="${fill}">${t}</text>`;
 }
 
+/** Draws `markup` (made in a w x h box) centred on (cx, cy), scaled by s and turned by angle. */
+export function place(markup, w, h, cx, cy, s = 1, angle = 0) {
+  return `<g transform="translate(${fmt(cx)} ${fmt(cy)}) rotate(${fmt(angle)}) scale(${fmt(s)}) translate(${fmt(-w / 2)} ${fmt(-h / 2)})">${markup}</g>`;
+}
+
 /** Plain text (no outline). */
 export function plainText(x, y, text, { size = 24, fill = OUTLINE.ink, weight = 700, anchor = 'middle', spacing = 0, extra = '' } = {}) {
   return `<text x="${fmt(x)}" y="${fmt(y)}" font-size="${fmt(size)}" font-weight="${weight}" text-anchor="${anchor}" letter-spacing="${fmt(spacing)}" fill="${fill}" ${extra}>${escapeXml(text)}</text>`;

@@ -21,10 +21,7 @@ export const INK = OUTLINE.deep;
 export const RIGHT_GREEN = '#2fa866';
 export const WRONG_RED = RED;
 
-/** Draws `markup` (made in a w x h box) centred on (cx, cy), scaled and turned. */
-export function place(markup, w, h, cx, cy, s = 1, angle = 0) {
-  return `<g transform="translate(${fmt(cx)} ${fmt(cy)}) rotate(${fmt(angle)}) scale(${fmt(s)}) translate(${fmt(-w / 2)} ${fmt(-h / 2)})">${markup}</g>`;
-}
+export { place } from '../lib/svg.mjs';
 
 /** Polygon path data through the points. */
 export function polygon(points) {

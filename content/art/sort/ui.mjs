@@ -6,6 +6,7 @@ import { shaded, shadedRound, gloss, roundRectPath, ellipsePath, starPath } from
 import { sparkle } from '../lib/props.mjs';
 import { crystal } from '../lib/motifs.mjs';
 import { hudBoard } from '../lib/hudboards.mjs';
+import { verdictTag } from '../lib/tags.mjs';
 import { plaqueButton } from '../lib/button.mjs';
 import { GEM, BALL_BLUE, BALL_PURPLE, RIGHT_GREEN, WRONG_RED, TRIM, gemPlaque } from './common.mjs';
 
@@ -31,18 +32,9 @@ export function ballLabel(text, colour, w = 292, h = 80) {
 ${outlinedText(w / 2, h / 2 + 15, text, { size: 42, strokeWidth: 9, stroke: OUTLINE.deep, spacing: 4 })}`;
 }
 
-/** tag_right / tag_wrong, 216 x 72: 正確 with a circle, 錯誤 with a cross. */
+/** tag_right / tag_wrong, 216 x 72: 正確 with a circle, 錯誤 with a cross, on a gem plaque. */
 export function feedbackTag(right, w = 216, h = 72) {
-  const colour = right ? RIGHT_GREEN : WRONG_RED;
-  const mx = 50;
-  const my = h / 2;
-  const mark = right
-    ? `<circle cx="${mx}" cy="${my}" r="17" fill="none" stroke="${OUTLINE.deep}" stroke-width="13"/><circle cx="${mx}" cy="${my}" r="17" fill="none" stroke="${WHITE}" stroke-width="7"/>`
-    : `<path d="M${mx - 15} ${my - 15}L${mx + 15} ${my + 15}M${mx + 15} ${my - 15}L${mx - 15} ${my + 15}" stroke="${OUTLINE.deep}" stroke-width="14" stroke-linecap="round"/>
-<path d="M${mx - 15} ${my - 15}L${mx + 15} ${my + 15}M${mx + 15} ${my - 15}L${mx - 15} ${my + 15}" stroke="${WHITE}" stroke-width="7" stroke-linecap="round"/>`;
-  return `${plaqueGem(w, h, colour, { rim: 6 })}
-${mark}
-${outlinedText(134, h / 2 + 14, right ? '正確' : '錯誤', { size: 40, strokeWidth: 9, stroke: OUTLINE.deep, spacing: 4 })}`;
+  return verdictTag(right, plaqueGem(w, h, right ? RIGHT_GREEN : WRONG_RED, { rim: 6 }), h);
 }
 
 /** tag_intro / tag_quiz, 408 x 134: a heading on a crystal plaque with shards at its ends. */

@@ -2,9 +2,10 @@
 // come down the trunk, the hearts and the steering buttons. Each is drawn in its own frame box
 // (origin top left) so that the rules and result pictures can reuse it scaled.
 import { OUTLINE, WOOD, FOLIAGE, PARCHMENT, GOLD, SKY, WHITE, lighten, darken } from '../lib/palette.mjs';
-import { fmt, uid, verticalGradient, linearGradient, outlinedText } from '../lib/svg.mjs';
+import { fmt, uid, verticalGradient, linearGradient, outlinedText, place } from '../lib/svg.mjs';
 import { shaded, shadedRound, gloss, roundRectPath, ellipsePath, starPath } from '../lib/shapes.mjs';
 import { acorn, leaf, mushroom } from '../lib/motifs.mjs';
+import { homeButton } from '../lib/button.mjs';
 
 export const HEART_RED = '#d9503c';
 export const POISON_PURPLE = '#8e4fa8';
@@ -215,27 +216,6 @@ export function steerButton(dir) {
   parts.push(shaded(arrow, GOLD.bright, { sw: 5, angle: 90, light: 0.45, dark: 0.2 }));
   parts.push(gloss(`M${x(-20)} 54H${x(-4)}`, { width: 3, opacity: 0.8 }));
   return parts.join('\n');
-}
-
-/** btn_home, 96 x 96: a round wooden button with a little house. */
-export function homeButton() {
-  const parts = [];
-  parts.push(`<circle cx="49" cy="52" r="42" fill="${OUTLINE.deep}" opacity="0.25"/>`);
-  parts.push(`<circle cx="48" cy="52" r="42" fill="${WOOD.dark}" stroke="${OUTLINE.warm}" stroke-width="4.5"/>`);
-  parts.push(shadedRound(ellipsePath(48, 46, 42, 40), WOOD.orange, { sw: 4.5, light: 0.4, dark: 0.2 }));
-  parts.push(`<circle cx="48" cy="46" r="33" fill="none" stroke="${lighten(WOOD.light, 0.4)}" stroke-width="2.5" opacity="0.6"/>`);
-  parts.push(shaded('M30 46V68H66V46L48 32Z', PARCHMENT.cream, { sw: 4, light: 0.4, dark: 0.1 }));
-  parts.push(shaded('M22 50L48 26L74 50', HEART_RED, { sw: 0 }));
-  parts.push(`<path d="M22 50L48 26L74 50" fill="none" stroke="${OUTLINE.warm}" stroke-width="7" stroke-linecap="round" stroke-linejoin="round"/>
-<path d="M22 50L48 26L74 50" fill="none" stroke="${HEART_RED}" stroke-width="3" stroke-linecap="round" stroke-linejoin="round"/>`);
-  parts.push(shaded(roundRectPath(42, 52, 12, 16, 3), WOOD.mid, { sw: 3 }));
-  parts.push(gloss('M18 36Q24 20 38 14', { width: 3.5, opacity: 0.6 }));
-  return parts.join('\n');
-}
-
-/** Places a drawing made in a w x h box at (cx, cy), scaled by s and turned by angle. */
-export function place(markup, w, h, cx, cy, s = 1, angle = 0) {
-  return `<g transform="translate(${fmt(cx)} ${fmt(cy)}) rotate(${fmt(angle)}) scale(${fmt(s)}) translate(${fmt(-w / 2)} ${fmt(-h / 2)})">${markup}</g>`;
 }
 
 export const PROPS = {

@@ -183,6 +183,11 @@ export async function waitForScene(page, key, { maxSteps = 600 } = {}) {
   throw new Error(`scene ${key} did not start within ${maxSteps} steps`);
 }
 
+/** The seed of a random play: FERNWAY_RANDOM_SEED replays a run; otherwise each run draws anew. */
+export function randomPlaySeed() {
+  return Number(process.env.FERNWAY_RANDOM_SEED ?? Date.now() % 100000);
+}
+
 /** Numbers in [0, 1) from a seed (a linear congruential generator), so a random play can be replayed. */
 export function seededRandom(seed) {
   let s = seed >>> 0;

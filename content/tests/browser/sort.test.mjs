@@ -8,6 +8,7 @@ import {
   clickCanvas,
   expectNoErrors,
   openPage,
+  randomPlaySeed,
   runSteps,
   seededRandom,
   STEP_MS,
@@ -405,7 +406,7 @@ test('drops: centre just outside a ball, lit ball and feedback restart, leaving 
 });
 
 test('a bounded random play raises no error and keeps the score in range', async () => {
-  const seed = Number(process.env.FERNWAY_RANDOM_SEED ?? Date.now() % 100000);
+  const seed = randomPlaySeed();
   const random = seededRandom(seed);
   const { page, context, errors } = await startPlay();
   const keys = ['Space', 'Enter', 'ArrowLeft', 'ArrowRight', 'Escape', 'a'];

@@ -1,40 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { GameClock } from '../../src/games/squirrel/GameClock';
 import { SlowDown } from '../../src/games/squirrel/SlowDown';
 import { SteerPresses } from '../../src/games/squirrel/SteerPresses';
 import { TimedState } from '../../src/games/squirrel/TimedState';
-
-/** A clock driven by hand: calls due at the same time run in the order they were made. */
-class ManualClock implements GameClock {
-  now = 0;
-  private queue: { at: number; seq: number; run: () => void; live: boolean }[] = [];
-  private seq = 0;
-
-  delay(ms: number, run: () => void) {
-    const entry = { at: this.now + ms, seq: this.seq++, run, live: true };
-    this.queue.push(entry);
-    return { cancel: () => void (entry.live = false) };
-  }
-
-  advance(ms: number): void {
-    const end = this.now + ms;
-    for (;;) {
-      const due = this.queue
-        .filter((e) => e.live && e.at <= end)
-        .sort((a, b) => a.at - b.at || a.seq - b.seq)[0];
-      if (!due) break;
-      due.live = false;
-      this.now = due.at;
-      due.run();
-    }
-    this.now = end;
-    this.queue = this.queue.filter((e) => e.live);
-  }
-
-  get pending(): number {
-    return this.queue.filter((e) => e.live).length;
-  }
-}
+import { ManualClock } from './support';
 
 /** Records the tint after every change, as the sprite would show it. */
 class TintLog {

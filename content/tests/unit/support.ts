@@ -30,3 +30,61 @@ export function makeRegistry(): Phaser.Data.DataManager {
   const events = new EventEmitter();
   return new DataManager({}, events) as Phaser.Data.DataManager;
 }
+
+/** A clock driven by hand: calls due at the same time run in the order they were made. */
+export class ManualClock {
+  now = 0;
+  private queue: { at: number; seq: number; run: () => void; live: boolean }[] = [];
+  private seq = 0;
+
+  delay(ms: number, run: () => void): { cancel(): void } {
+    const entry = { at: this.now + ms, seq: this.seq++, run, live: true };
+    this.queue.push(entry);
+    return { cancel: () => void (entry.live = false) };
+  }
+
+  /** Resolves after `ms` on this clock. */
+  wait(ms: number): Promise<void> {
+    return new Promise((resolve) => this.delay(ms, resolve));
+  }
+
+  advance(ms: number): void {
+    const end = this.now + ms;
+    for (let due = this.nextDue(end); due; due = this.nextDue(end)) this.runDue(due);
+    this.now = end;
+  }
+
+  /**
+   * Like advance, but lets promise continuations run after every call, so that code awaiting
+   * this clock schedules its next wait as it would inside a running game.
+   */
+  async settle(ms: number): Promise<void> {
+    const end = this.now + ms;
+    await flushPromises();
+    for (let due = this.nextDue(end); due; due = this.nextDue(end)) {
+      this.runDue(due);
+      await flushPromises();
+    }
+    this.now = end;
+  }
+
+  get pending(): number {
+    return this.queue.filter((e) => e.live).length;
+  }
+
+  private nextDue(end: number) {
+    return this.queue.filter((e) => e.live && e.at <= end).sort((a, b) => a.at - b.at || a.seq - b.seq)[0];
+  }
+
+  private runDue(due: { at: number; run: () => void; live: boolean }): void {
+    due.live = false;
+    this.now = due.at;
+    due.run();
+    this.queue = this.queue.filter((e) => e.live);
+  }
+}
+
+/** Lets every pending promise continuation run. */
+export function flushPromises(): Promise<void> {
+  return new Promise((resolve) => setTimeout(resolve, 0));
+}

@@ -2,6 +2,7 @@ import Phaser from 'phaser';
 import { GAME_FONTS } from '../GameLayout';
 import { addMarkupText, colorText, type MarkupText } from './markupText';
 import { addNineSlicePicture, type NineSlicePicture } from './nineSlicePicture';
+import { takeOutOfInput } from './takeOutOfInput';
 
 const PRESS_OFFSET = 3;
 const CLICK_GUARD_MS = 200;
@@ -128,12 +129,7 @@ export class Button extends Phaser.GameObjects.Container {
   }
 
   disable(): this {
-    if (!this.input) return this;
-    // A disabled object hears no pointer-out, so the hand it showed would stay on the canvas.
-    const { manager } = this.scene.input;
-    if (this.input.cursor) manager.setDefaultCursor(manager.defaultCursor);
-    // Also forgets that the pointer is over it, so that enabling it again shows the hand anew.
-    this.scene.input.disable(this);
+    takeOutOfInput(this);
     return this;
   }
 

@@ -1,8 +1,10 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
 import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
+import { SHARED_SCENES } from '../../framework/sharedScenes';
+import { MainScene } from './MainScene';
 
-/** The Flip game: pair the periodic local taxes with their levy months. Its play comes later. */
+/** The Flip game: pair the periodic local taxes with their levy months by turning cards. */
 export const flipProfile: GameProfile = {
   name: 'flip',
   layout: makeGameLayout(1294),
@@ -53,4 +55,5 @@ export const flipProfile: GameProfile = {
     timeBonus: { size: 48, color: '#fff', aboveBox: 130 },
     button: { frame: 'btn_1', y: { fromBottom: 200 }, labelSize: 50 },
   },
+  scenes: { ...SHARED_SCENES, Main: MainScene },
 };

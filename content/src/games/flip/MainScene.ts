@@ -1,0 +1,37 @@
+import Phaser from 'phaser';
+import { RegistryKey } from '../../framework/RegistryKeys';
+import { SceneFlow } from '../../framework/SceneFlow';
+import { SceneKey } from '../../framework/SceneKeys';
+import type { ResultStart } from '../../framework/rules/resultScore';
+import { CardGrid } from './CardGrid';
+import { FLIP_DECK } from './deck';
+import type { FlipCard } from './FlipCard';
+import { SceneCardTable } from './SceneCardTable';
+
+/** The first row of cards is centred this far down the canvas. */
+const GRID_TOP = 320;
+
+/** The memory play: a freshly shuffled board; the last pair found opens the question over it. */
+export class MainScene extends Phaser.Scene {
+  grid?: CardGrid<FlipCard>;
+
+  constructor() {
+    super({ key: SceneKey.Main });
+  }
+
+  create(): void {
+    const grid = new CardGrid(new SceneCardTable(this), FLIP_DECK).setCompleteHandler(() => this.openQuestion());
+    grid.createCards(this.cameras.main.centerX, GRID_TOP);
+    this.grid = grid;
+    // A stopped scene signals its shutdown twice; the grid goes once.
+    this.events.once(Phaser.Scenes.Events.SHUTDOWN, () => grid.destroy());
+  }
+
+  private openQuestion(): void {
+    // The Hud has already stepped in this frame, so this is the countdown as it shows now; it
+    // stands still under the question and becomes the result's time bonus.
+    const secondsLeft = this.registry.get(RegistryKey.secondsLeft) as number;
+    const result: ResultStart = { secondsLeft };
+    new SceneFlow(this).showOver(SceneKey.Quiz, { result });
+  }
+}
