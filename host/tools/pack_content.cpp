@@ -178,8 +178,7 @@ std::string generate(const std::map<std::string, fs::path>& files) {
   os << "constexpr AssetEntry kEntries[] = {\n";
   for (std::size_t i = 0; i < items.size(); ++i) {
     os << "    {" << key_literal(items[i].first) << ", {kData" << i << ", sizeof kData" << i
-       << "}, " << sizes[i] << "},
-";
+       << "}, " << sizes[i] << "},\n";
   }
   if (items.empty()) os << "    {\"\", {}, 0},\n";
   os << "};\n\n"
