@@ -343,7 +343,8 @@ test('a button left on screen after its click gives the hand cursor back, and sh
     assert.equal((await read()).cursor, 'pointer');
     await page.mouse.down();
     await page.mouse.up();
-    await runSteps(page, 9);
+    // Past the release animation and the button's 200 ms guard against a second click.
+    await runSteps(page, 15);
     await page.mouse.move(off.x, off.y);
     await runSteps(page, 2);
   };

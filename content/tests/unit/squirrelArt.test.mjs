@@ -5,16 +5,21 @@ import { renderSvg } from '../../tools/art.mjs';
 import squirrelArt from '../../art/squirrel/index.mjs';
 
 const frames = Object.fromEntries(squirrelArt.atlases[0].frames.map((f) => [f.name, f]));
+const rendered = new Map();
 const render = (name) => {
-  const f = frames[name];
-  return renderSvg(f.svg(), f.width, f.height, name);
+  if (!rendered.has(name)) {
+    const f = frames[name];
+    rendered.set(name, renderSvg(f.svg(), f.width, f.height, name));
+  }
+  return rendered.get(name);
 };
 
 const row = (im, y) => im.data.subarray(y * im.width * 4, (y + 1) * im.width * 4);
 const meanDiff = (a, b) => a.reduce((s, v, i) => s + Math.abs(v - b[i]), 0) / a.length;
 const alpha = (im, x, y) => im.data[(y * im.width + x) * 4 + 3];
 
-describe('Squirrel artwork', () => {
+// Rendering is slow on a busy machine; the default five seconds are for logic, not for pictures.
+describe('Squirrel artwork', { timeout: 60_000 }, () => {
   it('the trunk strip runs from its last row into its first as smoothly as between any two rows', () => {
     const im = render('tile_tree');
     let adjacent = 0;
