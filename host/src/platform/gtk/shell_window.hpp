@@ -14,7 +14,10 @@
 namespace fernway::gtk {
 
 // A web view with the page bridge installed. `automation`: the view WebDriver drives.
-GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation);
+// With `software_gl` the view draws on the CPU and offers no WebGL, so that pages fall back to
+// the 2D canvas: a software GL rasteriser is several times slower at both.
+GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation,
+                                          bool software_gl);
 
 class ShellWindow final : public WindowControl {
  public:
