@@ -60,11 +60,7 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
 
 GtkWidget* open_window(Bare& bare, bool controlled) {
   WebKitSettings* settings = webkit_settings_new();
-  if (bare.software_gl) {
-    webkit_settings_set_hardware_acceleration_policy(settings,
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-    webkit_settings_set_enable_webgl(settings, FALSE);
-  }
+  if (bare.software_gl) webkit_settings_set_enable_webgl(settings, FALSE);
   GtkWidget* view =
       GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", bare.context, "settings",
                               settings, "is-controlled-by-automation", controlled, nullptr));

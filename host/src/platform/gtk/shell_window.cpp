@@ -44,11 +44,9 @@ GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automa
   GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
   webkit_settings_set_enable_javascript(settings.get(), TRUE);
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
-  if (software_gl) {
-    webkit_settings_set_hardware_acceleration_policy(settings.get(),
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-    webkit_settings_set_enable_webgl(settings.get(), FALSE);
-  }
+  // Compositing stays on: drawing the whole page on the CPU every step costs more still, since
+  // the background under the transparent canvas is redrawn each time.
+  if (software_gl) webkit_settings_set_enable_webgl(settings.get(), FALSE);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", manager.get(),
       "settings", settings.get(), "is-controlled-by-automation", automation, nullptr));

@@ -14,8 +14,8 @@
 namespace fernway::gtk {
 
 // A web view with the page bridge installed. `automation`: the view WebDriver drives.
-// With `software_gl` the view draws on the CPU and offers no WebGL, so that pages fall back to
-// the 2D canvas: a software GL rasteriser is several times slower at both.
+// With `software_gl` the view offers no WebGL, so that pages fall back to the 2D canvas: on a
+// software GL rasteriser WebGL is several times slower.
 GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation,
                                           bool software_gl);
 
