@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
 # Host benchmarks (figures, never pass/fail): per-entry serve time against a one-shot Brotli
-# decode, cold start to the home page's load event, memory once it shows, executable size.
+# decode with their ratios, start-up against the bare web view, game steps per second in the
+# real program, executable size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-cmake --build "$build" --target fernway fernway-serve-bench
-echo "== serve time per entry (serve = resolver with 4096-byte chunks; oneshot = BrotliDecoderDecompress) =="
+cmake --build "$build" --target fernway fernway-serve-bench fernway-bare-view
+echo "== serve time per entry (serve = resolver, 4096-byte input steps; oneshot = BrotliDecoderDecompress) =="
 "$build"/host/bench/fernway-serve-bench --benchmark_format=console
-echo "== cold start and memory (Xvfb, WebKitWebDriver) =="
-node host/bench/startup.mjs "$build"/host/fernway 10
+echo "== start-up and memory against the bare web view (Xvfb, WebKitWebDriver) =="
+node host/bench/startup.mjs "$build"/host/fernway "$build"/host/bench/fernway-bare-view "$build"/content 10
+echo "== game steps in the real program (Xvfb 1920 x 1080, WebKitWebDriver) =="
+node host/bench/game-steps.mjs "$build"/host/fernway
+echo "== the same screens in headless Chromium, Canvas renderer =="
+server=$(realpath "$build"/host/fernway-content-server)
+(cd content && FERNWAY_CONTENT_SERVER="$server" node bench/games.bench.mjs --canvas)
 echo "== executable size =="
 stat -c '%s bytes  %n' "$build"/host/fernway
 size "$build"/host/fernway

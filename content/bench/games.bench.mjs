@@ -4,9 +4,11 @@
 //     (the board with its pulsing glow), Flip (a wrong pair turning up and back over and over), and the
 //     Quiz game's magic hall (its heaviest screen: sparks, turning vortex, glow);
 //   - stored size (Brotli quality 11) of js/vendors.js and js/main.js.
-// Run from content/: node bench/games.bench.mjs   (same server variables as the browser tests)
+// Run from content/: node bench/games.bench.mjs [--canvas]   (same server variables as the browser
+// tests; --canvas leaves out the WebGL figures)
 import { brotliCompressSync, constants } from 'node:zlib';
 import { launchBrowser, openPage, runSteps, startContentServer, waitForScene } from '../tests/browser/harness.mjs';
+import { PLAYS } from './plays.mjs';
 
 const RUNS = 5;
 const STEPS = 600;
@@ -30,60 +32,12 @@ async function timeToRules(browser, origin) {
   return median(times);
 }
 
-/** From the rules screen straight into play, as "開始遊戲" does. */
-async function startPlay(page) {
-  await page.evaluate(() => window.game.scene.getScene('Menu').scene.start('Hud').launch('Main'));
-  await waitForScene(page, 'Main', { maxSteps: 60 });
-}
-
-/** Each game's play as measured: its page and how to get from the rules screen into play. */
-const PLAYS = {
-  Catch: { page: 'catch.html', enter: startPlay },
-  // The squirrel touches nothing, so that no scroll opens a question and no log ends the play;
-  // the trunk, the spawns and the falling objects run as in any play.
-  Squirrel: {
-    page: 'squirrel.html',
-    enter: async (page) => {
-      await startPlay(page);
-      await page.evaluate(() => window.game.scene.getScene('Main').player.disableBody(false, false));
-    },
-  },
-  Sort: { page: 'sort.html', enter: startPlay },
-  // A wrong pair turned up and back again and again (distractors never pair), so that cards turn
-  // and the tag fades in most of the measured steps.
-  Flip: {
-    page: 'flip.html',
-    enter: async (page) => {
-      await startPlay(page);
-      await page.evaluate(() => {
-        const main = window.game.scene.getScene('Main');
-        const [march, september] = ['card_4', 'card_7'].map((id) => main.grid.cards.find((c) => c.cardData.id === id));
-        const again = async () => {
-          await main.grid.choose(march);
-          await main.grid.choose(september);
-          main.time.delayedCall(100, again);
-        };
-        void again();
-      });
-    },
-  },
-  // Six right answers' worth of coins and the hall open, as after the trials.
-  'Quiz hall': {
-    page: 'quiz.html',
-    enter: async (page) => {
-      await startPlay(page);
-      await page.evaluate(() => {
-        window.game.registry.get('data').addPoint(600);
-        window.game.scene.getScene('Hud').toRedeem();
-      });
-    },
-  },
-};
-
 async function cpuPerStep(browser, origin, play) {
   const { page, context } = await openPage(browser, `${origin}/${play.page}`, { clockAt: Date.UTC(2025, 0, 6) });
   await waitForScene(page, 'Menu', { maxSteps: 1200 });
-  await play.enter(page);
+  await page.evaluate(`(() => { ${play.start} })()`);
+  await waitForScene(page, 'Main', { maxSteps: 60 });
+  if (play.then) await page.evaluate(`(() => { ${play.then} })()`);
   await runSteps(page, 60);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Performance.enable');
@@ -123,7 +77,7 @@ try {
   for (const [file, { bytes, stored }] of Object.entries(await storedSizes(server.origin))) {
     console.log(`${file}: ${(bytes / 1024).toFixed(1)} KB, stored ${(stored / 1024).toFixed(1)} KB (Brotli 11)`);
   }
-  for (const webgl of [false, true]) {
+  for (const webgl of process.argv.includes('--canvas') ? [false] : [false, true]) {
     const renderer = webgl ? 'WebGL' : 'Canvas';
     const browser = await launchBrowser({ webgl });
     try {

@@ -6,12 +6,16 @@
 import * as esbuild from 'esbuild';
 import { readFile, writeFile, mkdir } from 'node:fs/promises';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const VENDOR_GLOBAL = '__fernwayVendors';
+// Phaser as our pages use it: only the parts the games need (see the file).
+const PHASER_NAMESPACE = fileURLToPath(new URL('./phaser-namespace.cjs', import.meta.url));
 const REX_PREFIX = 'phaser3-rex-plugins/';
 
-// Phaser is built from its sources so that features we never use stay out:
-// no audio (games run with noAudio), no Matter physics, no 3D camera, no Instant Games.
+// Phaser is built from its sources so that features we never use stay out: its namespace is our
+// own list of the parts the games use (tools/phaser-namespace.cjs), with no audio (games run with
+// noAudio), no Matter physics, no 3D camera, no Instant Games.
 const PHASER_DEFINES = {
   WEBGL_RENDERER: 'true',
   CANVAS_RENDERER: 'true',
@@ -80,7 +84,7 @@ function phaserBuildFlags() {
 
 function vendorEntry(rexPaths) {
   const lines = [
-    "import Phaser from 'phaser/src/phaser.js';",
+    `import Phaser from ${JSON.stringify(PHASER_NAMESPACE)};`,
     'window.Phaser = Phaser;',
     `const vendors = { phaser: Phaser };`,
   ];

@@ -5,9 +5,10 @@ import { once } from 'node:events';
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-export async function startDisplay({ screen = '2560x1440' } = {}) {
+export async function startDisplay({ width = 2560, height = 1440 } = {}) {
   // -displayfd picks a free display number and tells it on the given descriptor.
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', `${screen}x24`, '-nolisten', 'tcp'], {
+  const screen = `${width}x${height}x24`;
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp'], {
     stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
   });
   let text = '';

@@ -169,7 +169,7 @@ class Soak {
 
 const scratch = await mkdtemp(path.join(os.tmpdir(), 'fernway-soak-'));
 // A common stand screen.
-const display = await startDisplay({ screen: '1920x1080' });
+const display = await startDisplay({ width: 1920, height: 1080 });
 const driver = await startDriver(display.env);
 let status = 0;
 try {

@@ -5,6 +5,7 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <future>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +13,7 @@
 #include "content_scheme.hpp"
 #include "context.hpp"
 #include "embedded_files.hpp"
+#include "gl_probe.hpp"
 #include "gobject_ptr.hpp"
 #include "request_router.hpp"
 #include "shell_window.hpp"
@@ -24,6 +26,7 @@ struct Shell {
   const AppContext& context;
   GtkApplication* app;
   bool automation;
+  bool software_gl;
   RequestRouter router{context.identity, context.permissions, std::string(kContentOrigin)};
   GObjectPtr<WebKitWebContext> web_context{};
   std::unique_ptr<ShellWindow> window{};
@@ -37,7 +40,7 @@ void open_window(Shell& shell, GObjectPtr<WebKitWebView> view) {
 WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
   if (shell->window) return nullptr;  // the program has one window
-  open_window(*shell, create_web_view(shell->web_context.get(), true));
+  open_window(*shell, create_web_view(shell->web_context.get(), true, shell->software_gl));
   g_application_release(G_APPLICATION(shell->app));  // the window keeps the program alive now
   // WebDriver's view opens no start page of its own; the session navigates.
   return shell->window->view();
@@ -71,12 +74,12 @@ void on_activate(GtkApplication*, gpointer data) {
     g_application_hold(G_APPLICATION(shell->app));  // until WebDriver asks for the view
     return;
   }
-  open_window(*shell, create_web_view(shell->web_context.get(), false));
+  open_window(*shell, create_web_view(shell->web_context.get(), false, shell->software_gl));
   shell->window->load_home();
 }
 
-int run(const AppContext& context, GtkApplication* app, bool automation) {
-  Shell shell{context, app, automation};
+int run(const AppContext& context, GtkApplication* app, bool automation, bool software_gl) {
+  Shell shell{context, app, automation, software_gl};
   g_signal_connect(app, "activate", G_CALLBACK(on_activate), &shell);
   // Only our own name goes to GApplication: there is no command line to parse.
   char* args[] = {g_get_prgname() != nullptr ? const_cast<char*>(g_get_prgname()) : nullptr,
@@ -103,10 +106,13 @@ int main(int argc, char** argv) {
   gtk::GObjectPtr<GtkApplication> app{
       gtk_application_new(std::string(kIdentity.identifier).c_str(), G_APPLICATION_NON_UNIQUE)};
 
+  // Meanwhile: does this machine draw GL only in software? The web view is set up by the answer.
+  std::future<bool> software_gl = std::async(std::launch::async, gtk::gl_is_software_only);
+
   // 2. The context, built on its own thread while this one waits.
   const AppContext context = create_context_or_exit(embedded_assets(), embedded::kWindowIcon);
 
   // 3. and 4. The window and its event loop, until the window closes.
   if (!gtk_init_check(nullptr, nullptr)) exit_on_failure(running_failed("cannot open the display"));
-  return gtk::run(context, app.get(), automation);
+  return gtk::run(context, app.get(), automation, software_gl.get());
 }

@@ -38,12 +38,16 @@ GdkPixbuf* icon_pixbuf(std::span<const std::uint8_t> rgba) {
 
 }  // namespace
 
-GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation) {
+GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation,
+                                          bool software_gl) {
   GObjectPtr<WebKitUserContentManager> manager{webkit_user_content_manager_new()};
   install_page_bridge(manager.get());
   GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
   webkit_settings_set_enable_javascript(settings.get(), TRUE);
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
+  // Compositing stays on: drawing the whole page on the CPU every step costs more still, since
+  // the background under the transparent canvas is redrawn each time.
+  if (software_gl) webkit_settings_set_enable_webgl(settings.get(), FALSE);
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", manager.get(),
       "settings", settings.get(), "is-controlled-by-automation", automation, nullptr));

@@ -15,8 +15,10 @@
 namespace fernway::gtk {
 
 // A web view with the page bridge installed that takes no drops. `automation`: the view
-// WebDriver drives.
-GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation);
+// WebDriver drives. With `software_gl` the view offers no WebGL, so that pages fall back to the 2D
+// canvas: on a software GL rasteriser WebGL is several times slower.
+GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation,
+                                          bool software_gl);
 
 class ShellWindow final : public WindowControl {
  public:
