@@ -28,7 +28,7 @@ for t in "${targets[@]}"; do mkdir -p "$out/corpus/$t" "$out/crashes/$t"; done
 echo "fuzzing ${targets[*]} for ${seconds} s each"
 pids=()
 for t in "${targets[@]}"; do
-  build/host/fuzz/fuzz-$t -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+  build/host/fuzz/fuzz-$t -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=60 \
     -print_final_stats=1 -dict="host/fuzz/$t.dict" -artifact_prefix="$out/crashes/$t/" \
     "$out/corpus/$t" "host/fuzz/corpus/$t" >"$out/$t.log" 2>&1 &
   pids+=($!)

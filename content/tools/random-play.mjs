@@ -76,9 +76,6 @@ const FLOW_STATES = {
   quiz: QUIZ_FLOW,
 };
 
-/** A new stage stops every scene at once and starts its own at the next step. */
-const BETWEEN_STAGES = '|';
-
 class Broken extends Error {}
 
 function describeState(scenes) {
@@ -220,11 +217,12 @@ class RandomPlayer {
       }
     }
     let state = describeState(scenes);
-    if (state === BETWEEN_STAGES) {
-      // Every scene was stopped and the next stage starts at the next step; it must.
+    if (state.startsWith('|')) {
+      // Between stages nothing runs: every scene was stopped, or paused for a question or a
+      // result, and the next scene starts at the next step. It must.
       await runSteps(this.page, 1);
       state = describeState((await readPlayState(this.page)).scenes ?? {});
-      if (state === BETWEEN_STAGES) this.fail('no scene runs a step after every scene was stopped');
+      if (state.startsWith('|')) this.fail(`no scene runs a step after the scenes stood as "${state}"`);
     }
     if (!this.flow.has(state)) this.fail(`the scenes stand as "${state}", which the flow does not know`);
     this.states.set(state, (this.states.get(state) ?? 0) + 1);
