@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -106,33 +107,42 @@ std::string compress(const std::string& data) {
 }
 
 // A string literal that any byte survives: printable ASCII as is, the rest as 3-digit octal
-// escapes (which cannot swallow a following digit). Lines stay short for diff tools and editors.
-void write_literal(std::ostream& os, const std::string& bytes) {
-  std::size_t column = 0;
-  os << "    \"";
-  for (unsigned char c : bytes) {
-    if (column >= 96) {
-      os << "\"\n    \"";
-      column = 0;
-    }
+// escapes (which cannot swallow a following digit). For keys, which are short.
+std::string key_literal(const std::string& key) {
+  std::string text = "\"";
+  for (unsigned char c : key) {
     if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\' && c != '?') {
-      os << static_cast<char>(c);
-      column += 1;
+      text += static_cast<char>(c);
     } else {
       char buf[5];
       std::snprintf(buf, sizeof buf, "\\%03o", c);
-      os << buf;
-      column += 4;
+      text += buf;
     }
   }
-  os << "\"";
+  return text + "\"";
 }
 
-std::string escape_key(const std::string& key) {
-  std::ostringstream os;
-  write_literal(os, key);
-  std::string s = os.str();
-  return s.substr(4);  // drop the indentation
+// The stored bytes as a char array's list of character literals: unlike one string literal,
+// this has no length limit in any compiler (Microsoft's stops string literals at 64 KB), and
+// the array holds exactly the bytes, with no terminator. Printable ASCII as itself, the rest
+// as the shortest octal escape. Lines stay short for diff tools and editors.
+void write_bytes(std::ostream& os, const std::string& bytes) {
+  constexpr std::size_t kLineColumns = 100;
+  std::string line = "    ";
+  for (unsigned char c : bytes) {
+    char literal[8];
+    if (c >= 0x20 && c < 0x7F && c != '\'' && c != '\\') {
+      std::snprintf(literal, sizeof literal, "'%c',", c);
+    } else {
+      std::snprintf(literal, sizeof literal, "'\\%o',", c);
+    }
+    if (line.size() + std::strlen(literal) > kLineColumns) {
+      os << line << "\n";
+      line = "    ";
+    }
+    line += literal;
+  }
+  os << line << "\n";
 }
 
 std::string generate(const std::map<std::string, fs::path>& files) {
@@ -161,14 +171,14 @@ std::string generate(const std::map<std::string, fs::path>& files) {
         "namespace fernway {\nnamespace {\n\n";
   for (std::size_t i = 0; i < items.size(); ++i) {
     os << "// " << items[i].first << "\n";
-    os << "constexpr char kData" << i << "[] =\n";
-    write_literal(os, compressed[i]);
-    os << ";\n\n";
+    os << "constexpr char kData" << i << "[] = {\n";
+    write_bytes(os, compressed[i]);
+    os << "};\n\n";
   }
   os << "constexpr AssetEntry kEntries[] = {\n";
   for (std::size_t i = 0; i < items.size(); ++i) {
-    os << "    {" << escape_key(items[i].first) << ", {kData" << i << ", sizeof kData" << i
-       << " - 1}, " << sizes[i] << "},\n";
+    os << "    {" << key_literal(items[i].first) << ", {kData" << i << ", sizeof kData" << i
+       << "}, " << sizes[i] << "},\n";
   }
   if (items.empty()) os << "    {\"\", {}, 0},\n";
   os << "};\n\n"
