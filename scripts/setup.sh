@@ -15,21 +15,15 @@ APT_PACKAGES=(
   dpkg-dev file lintian desktop-file-utils appstream
 )
 
-missing=()
+wanted=()
 for pkg in "${APT_PACKAGES[@]}"; do
   # A node that is already on PATH (for example a newer one) is good enough.
   if [[ $pkg == nodejs || $pkg == npm ]] && command -v "${pkg/nodejs/node}" >/dev/null; then
     continue
   fi
-  dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+  wanted+=("$pkg")
 done
-if ((${#missing[@]} > 0)); then
-  echo "setup: installing ${missing[*]}"
-  sudo_cmd=()
-  [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
-  "${sudo_cmd[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
+scripts/install-packages.sh "${wanted[@]}"
 
 lock_hash=$(sha256sum content/package-lock.json | cut -d' ' -f1)
 stamp=content/node_modules/.fernway-lock-hash

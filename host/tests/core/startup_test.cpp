@@ -1,34 +1,73 @@
 #include "startup.hpp"
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "context.hpp"
 #include "fixture_store.hpp"
 
+#ifdef _WIN32
+#include <windows.h>
+
+// In kernel32 since Windows 10 version 1607; mingw-w64's headers do not declare it yet.
+extern "C" WINBASEAPI HRESULT WINAPI GetThreadDescription(HANDLE thread, PWSTR* description);
+#else
+#include <pthread.h>
+#endif
+
 namespace fernway {
 namespace {
 
-TEST(Startup, RunsTheTaskOnANamedThreadWithTheRequestedStack) {
-  std::size_t stack = 0;
+// What the running thread knows of itself, asked the platform's own way.
+struct ThreadFacts {
+  std::size_t stack_bytes = 0;
+  std::string name;
+  unsigned long long id = 0;
+};
+
+#ifdef _WIN32
+ThreadFacts current_thread_facts() {
+  ThreadFacts facts;
+  ULONG_PTR low = 0;
+  ULONG_PTR high = 0;
+  GetCurrentThreadStackLimits(&low, &high);
+  facts.stack_bytes = high - low;
+  PWSTR name = nullptr;
+  // Wine answers with a success code other than S_OK.
+  if (SUCCEEDED(GetThreadDescription(GetCurrentThread(), &name))) {
+    for (const wchar_t* c = name; *c != L'\0'; ++c) facts.name += static_cast<char>(*c);
+    LocalFree(name);
+  }
+  facts.id = GetCurrentThreadId();
+  return facts;
+}
+#else
+ThreadFacts current_thread_facts() {
+  ThreadFacts facts;
+  pthread_attr_t attr;
+  pthread_getattr_np(pthread_self(), &attr);
+  pthread_attr_getstacksize(&attr, &facts.stack_bytes);
+  pthread_attr_destroy(&attr);
   char name[16] = {};
-  bool other_thread = false;
-  const pthread_t caller = pthread_self();
+  pthread_getname_np(pthread_self(), name, sizeof name);
+  facts.name = name;
+  facts.id = static_cast<unsigned long long>(pthread_self());
+  return facts;
+}
+#endif
+
+TEST(Startup, RunsTheTaskOnANamedThreadWithTheRequestedStack) {
+  ThreadFacts inside;
+  const ThreadFacts caller = current_thread_facts();
   // Twice the usual default, so that an ignored stack size would show.
-  ThreadOutcome outcome = run_on_thread("create-context", 2 * kStartupStackBytes, [&] {
-    pthread_attr_t attr;
-    pthread_getattr_np(pthread_self(), &attr);
-    pthread_attr_getstacksize(&attr, &stack);
-    pthread_attr_destroy(&attr);
-    pthread_getname_np(pthread_self(), name, sizeof name);
-    other_thread = !pthread_equal(caller, pthread_self());
-  });
+  ThreadOutcome outcome = run_on_thread("create-context", 2 * kStartupStackBytes,
+                                        [&] { inside = current_thread_facts(); });
   EXPECT_EQ(outcome, ThreadOutcome::finished);
-  EXPECT_GE(stack, 2 * kStartupStackBytes);
-  EXPECT_STREQ(name, "create-context");
-  EXPECT_TRUE(other_thread);
+  EXPECT_GE(inside.stack_bytes, 2 * kStartupStackBytes);
+  EXPECT_EQ(inside.name, "create-context");
+  EXPECT_NE(inside.id, caller.id);
 }
 
 TEST(Startup, ReportsATaskThatFails) {

@@ -4,9 +4,10 @@
 #include <cstdint>
 #include <span>
 
+#include "window_icon.hpp"
+
 namespace fernway::embedded {
 
-extern const std::span<const std::uint8_t> kWindowIcon;  // 32 x 32 RGBA
 extern const std::span<const std::uint8_t> kPageBridge;  // page_bridge.js
 
 }  // namespace fernway::embedded

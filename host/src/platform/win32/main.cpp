@@ -1,0 +1,29 @@
+// fernway on Windows: a Win32 window. Start-up builds the context on its own thread, then opens
+// window `main`; the process ends with the window.
+#include <windows.h>
+
+#include <exception>
+
+#include "context.hpp"
+#include "shell_window.hpp"
+#include "startup.hpp"
+#include "window_icon.hpp"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+  using namespace fernway;
+  // Logical pixels follow each monitor's scale. Nothing to do when it cannot be set: the
+  // system then scales the whole window.
+  SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+
+  // 1. The application needs no object of its own here: the window class is registered with
+  //    the window. 2. The context, built on its own thread while this one waits.
+  const AppContext context = create_context_or_exit(embedded_assets(), embedded::kWindowIcon);
+
+  // 3. and 4. The window and its message loop, until the window closes.
+  try {
+    win32::ShellWindow window(instance, context);
+    return win32::run_message_loop();
+  } catch (const std::exception& error) {
+    exit_on_failure(running_failed(error.what()));
+  }
+}
