@@ -20,17 +20,32 @@ as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
 
-# Brotli's source comes from the same archive sections that serve its Linux package.
-if [[ -z $(apt-cache showsrc brotli 2>/dev/null) ]]; then
-  echo "windows: adding source entries for brotli"
-  apt-cache policy libbrotli-dev |
-    awk '$2 ~ /^[a-z]+:\/\// && $3 ~ /\// { split($3, s, "/"); print "deb-src", $2, s[1], s[2] }' |
-    sort -u | as_root tee /etc/apt/sources.list.d/fernway-deb-src.list
+# Brotli's source comes from the Debian archive entries already configured, with their keys.
+add_debian_source_entries() {
+  local entry file index sources="" lists=""
+  while IFS= read -r entry; do
+    file=${entry%:*}
+    index=${entry##*:}
+    if [[ $file == *.sources ]]; then  # stanza number `index`
+      sources+=$(awk -v RS= -v n="$index" 'NR == n' "$file" | sed 's/^Types:.*/Types: deb-src/')
+      sources+=$'\n\n'
+    else  # line number `index`
+      lists+=$(sed -n "${index}s/^deb /deb-src /p" "$file")$'\n'
+    fi
+  done < <(apt-get indextargets --format '$(SOURCESENTRY)' 'Origin: Debian' | sort -u)
+  local own=/etc/apt/sources.list.d/fernway-deb-src
+  [[ -z $sources ]] || printf '%s' "$sources" | as_root tee "$own.sources" >/dev/null
+  [[ -z $lists ]] || printf '%s' "$lists" | as_root tee "$own.list" >/dev/null
   as_root apt-get update -q
+}
+if [[ -z $(apt-cache showsrc brotli 2>/dev/null) ]]; then
+  echo "windows: adding source entries of the Debian archive for brotli"
+  add_debian_source_entries
 fi
 
 version_of() { dpkg-query -W -f='${Version}' "$1"; }
-brotli_version=$(apt-cache showsrc brotli | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1)
+# The same Brotli as the Linux build links.
+brotli_version=$(dpkg-query -W -f='${source:Version}' libbrotli-dev)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/fernway/windows
 deps=$cache/deps-gcc$(version_of g++-mingw-w64-x86-64-posix)-brotli$brotli_version-gtest$(version_of googletest)
 
@@ -39,7 +54,7 @@ if [[ ! -f $deps/.complete ]]; then
   rm -rf "$deps"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  (cd "$work" && apt-get source -q "brotli=$brotli_version" >/dev/null)
+  (cd "$work" && apt-get source -q --only-source "brotli=$brotli_version" >/dev/null)
   cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DFERNWAY_DEPS_PREFIX="$deps"
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps")
   cmake -S "$(find "$work" -maxdepth 1 -type d -name 'brotli-*' | head -n 1)" -B "$work/brotli" \
@@ -64,12 +79,15 @@ export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 # Window tests start their own server on a prefix with a display.
 export FERNWAY_WINE_WINDOW_PREFIX=$cache/wine-window
 unset DISPLAY
+mkdir -p "$WINEPREFIX"
+wineserver -p 2>/dev/null || true  # one left running by an interrupted run is as good
+trap 'wineserver -k' EXIT
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   echo "windows: creating the wine prefix $WINEPREFIX"
-  wineboot --init
 fi
-wineserver --persistent
-trap 'wineserver --kill' EXIT
+# Starts wine's own services now, with no output to hold open: started by a test, they would
+# keep its pipes open and the test would never seem to end.
+wineboot </dev/null >/dev/null 2>&1
 
 # The content tree comes from the Linux build folder.
 scripts/build.sh --target content

@@ -60,7 +60,7 @@ test('window main opens maximized with its title and icon, and closing it ends t
   } finally {
     if (child && child.exitCode === null) child.kill('SIGKILL');
     // The server this test started, and only that one.
-    await run('wineserver', ['--kill'], env);
+    await run('wineserver', ['-k'], env);
     await display.stop();
   }
 });
