@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: host core (also under AddressSanitizer
-# and UBSan), content unit tests, browser tests and the real program under Xvfb.
+# and UBSan), content unit tests, browser tests, the real program under Xvfb, and the Windows
+# build's tests under wine.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh || exit 1
@@ -13,12 +14,28 @@ fi
 cmake --build build-sanitize || exit 1
 
 status=0
-echo "== tests (build) =="
-ctest --test-dir build --output-on-failure --timeout 900 || status=1
-echo "== host core under AddressSanitizer and UBSan (build-sanitize) =="
-ctest --test-dir build-sanitize --output-on-failure --timeout 900 || status=1
+summary=()
+# Runs one step of the suite and notes its outcome for the summary.
+step() {
+  local name=$1
+  shift
+  echo "== $name =="
+  if "$@"; then
+    summary+=("passed  $name")
+  else
+    summary+=("FAILED  $name")
+    status=1
+  fi
+}
+step "tests (build)" ctest --test-dir build --output-on-failure --timeout 900
+step "host core under AddressSanitizer and UBSan (build-sanitize)" \
+  ctest --test-dir build-sanitize --output-on-failure --timeout 900
+step "Windows x64: cross build, core, table and window tests under wine (build-windows)" \
+  scripts/windows.sh
 
 echo
+echo "== summary =="
+printf '%s\n' "${summary[@]}"
 if ((status == 0)); then
   echo "ALL TESTS PASSED"
 else

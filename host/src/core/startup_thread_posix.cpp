@@ -1,28 +1,16 @@
 // run_on_thread for POSIX systems: std::thread cannot choose its stack size.
 #include <pthread.h>
 
-#include <exception>
-
 #include "context.hpp"
+#include "startup_thread.hpp"
 
 namespace fernway {
 namespace {
 
-struct Job {
-  const char* name;
-  const std::function<void()>* task;
-  bool ok = false;
-};
-
 void* thread_main(void* arg) {
-  auto* job = static_cast<Job*>(arg);
+  auto* job = static_cast<ThreadJob*>(arg);
   pthread_setname_np(pthread_self(), job->name);
-  try {
-    (*job->task)();
-    job->ok = true;
-  } catch (...) {
-    job->ok = false;
-  }
+  job->run();
   return nullptr;
 }
 
@@ -32,7 +20,7 @@ ThreadOutcome run_on_thread(const char* name, std::size_t stack_bytes,
                             const std::function<void()>& task) {
   pthread_attr_t attr;
   if (pthread_attr_init(&attr) != 0) return ThreadOutcome::not_started;
-  Job job{name, &task};
+  ThreadJob job{name, &task};
   pthread_t thread;
   bool started = pthread_attr_setstacksize(&attr, stack_bytes) == 0 &&
                  pthread_create(&thread, &attr, thread_main, &job) == 0;

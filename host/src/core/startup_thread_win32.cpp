@@ -4,18 +4,13 @@
 #include <string>
 
 #include "context.hpp"
+#include "startup_thread.hpp"
 
 // In kernel32 since Windows 10 version 1607; mingw-w64's headers do not declare it yet.
 extern "C" WINBASEAPI HRESULT WINAPI SetThreadDescription(HANDLE thread, PCWSTR description);
 
 namespace fernway {
 namespace {
-
-struct Job {
-  const char* name;
-  const std::function<void()>* task;
-  bool ok = false;
-};
 
 std::wstring widen(const char* utf8) {
   int length = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
@@ -27,16 +22,11 @@ std::wstring widen(const char* utf8) {
 }
 
 DWORD WINAPI thread_main(LPVOID arg) {
-  auto* job = static_cast<Job*>(arg);
+  auto* job = static_cast<ThreadJob*>(arg);
   // The name is for debuggers and crash reports; a thread that cannot be named does the same
   // work, so the answer is not checked.
   SetThreadDescription(GetCurrentThread(), widen(job->name).c_str());
-  try {
-    (*job->task)();
-    job->ok = true;
-  } catch (...) {
-    job->ok = false;
-  }
+  job->run();
   return 0;
 }
 
@@ -44,7 +34,7 @@ DWORD WINAPI thread_main(LPVOID arg) {
 
 ThreadOutcome run_on_thread(const char* name, std::size_t stack_bytes,
                             const std::function<void()>& task) {
-  Job job{name, &task};
+  ThreadJob job{name, &task};
   HANDLE thread = CreateThread(nullptr, stack_bytes, thread_main, &job,
                                STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr);
   if (thread == nullptr) return ThreadOutcome::not_started;
