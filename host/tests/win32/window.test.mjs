@@ -1,8 +1,11 @@
-// The Windows program's window under wine: window `main` opens maximized with its title and
-// icon, and the program ends with status 0 when the window is closed.
+// The Windows program under wine: window `main` opens maximized with its title and icon, and the
+// program ends with status 0 when the window is closed; without a display it stops with the
+// running-failed message and status 101.
 //
 // Wine picks its display driver when its server starts, so the window gets a server and prefix
-// of its own (FERNWAY_WINE_WINDOW_PREFIX) started on this test's display.
+// of its own (FERNWAY_WINE_WINDOW_PREFIX) started on this test's display, while the failure runs
+// in the prefix of the other tests (WINEPREFIX), whose server scripts/windows.sh starts without
+// one.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
@@ -63,4 +66,14 @@ test('window main opens maximized with its title and icon, and closing it ends t
     await run('wineserver', ['-k'], env);
     await display.stop();
   }
+});
+
+test('without a display the program stops with the running-failed message and status 101', async () => {
+  assert.ok(program, 'FERNWAY_PROGRAM names the program');
+  const env = { ...process.env, WINEDEBUG: '-all', WINEDLLOVERRIDES: 'mscoree,mshtml=' };
+  delete env.DISPLAY;
+  delete env.WAYLAND_DISPLAY;
+  const result = await run(wine, [program], env);
+  assert.equal(result.code, 101);
+  assert.match(result.stderr, /^fernway: running the application failed: cannot create the window: [^\r\n]+\r?\n$/);
 });
