@@ -44,7 +44,24 @@ if [[ -z $(apt-cache showsrc brotli 2>/dev/null) ]]; then
 fi
 
 version_of() { dpkg-query -W -f='${Version}' "$1"; }
-# The same Brotli as the Linux build links.
+# The same Brotli as the Linux build links, when its source can be had; otherwise the newest
+# source of Brotli 1 the archive gives (an archive may serve a security update's packages but
+# not its source).
+brotli_sources() {
+  dpkg-query -W -f='${source:Version}\n' libbrotli-dev
+  apt-cache showsrc --only-source brotli | awk '/^Version: 1\./ { print $2 }' | sort -rV
+}
+fetch_brotli_source() {  # into $1, the first version that downloads; prints that version
+  local version
+  for version in $(brotli_sources | awk '!seen[$0]++'); do
+    if (cd "$1" && apt-get source -q --only-source "brotli=$version" >/dev/null 2>&1); then
+      echo "$version"
+      return 0
+    fi
+  done
+  echo "windows: no source of brotli could be fetched" >&2
+  return 1
+}
 brotli_version=$(dpkg-query -W -f='${source:Version}' libbrotli-dev)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/fernway/windows
 deps=$cache/deps-gcc$(version_of g++-mingw-w64-x86-64-posix)-brotli$brotli_version-gtest$(version_of googletest)
@@ -54,7 +71,8 @@ if [[ ! -f $deps/.complete ]]; then
   rm -rf "$deps"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  (cd "$work" && apt-get source -q --only-source "brotli=$brotli_version" >/dev/null)
+  fetched=$(fetch_brotli_source "$work")
+  [[ $fetched == "$brotli_version" ]] || echo "windows: building Brotli $fetched instead"
   cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DFERNWAY_DEPS_PREFIX="$deps"
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps")
   cmake -S "$(find "$work" -maxdepth 1 -type d -name 'brotli-*' | head -n 1)" -B "$work/brotli" \
