@@ -66,6 +66,15 @@ brotli_version=$(dpkg-query -W -f='${source:Version}' libbrotli-dev)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/fernway/windows
 deps=$cache/deps-gcc$(version_of g++-mingw-w64-x86-64-posix)-brotli$brotli_version-gtest$(version_of googletest)
 
+# One run at a time: the cache, the wine prefixes and their servers are shared by every
+# checkout of this user.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  echo "windows: waiting for another run of scripts/windows.sh"
+  flock 9
+fi
+
 if [[ ! -f $deps/.complete ]]; then
   echo "windows: building Brotli $brotli_version and GoogleTest for mingw into $deps"
   rm -rf "$deps"
