@@ -74,6 +74,8 @@ if ! flock -n 9; then
   echo "windows: waiting for another run of scripts/windows.sh"
   flock 9
 fi
+# What this script starts must not hold the lock: wine's server may outlive the run.
+unlocked() { "$@" 9>&-; }
 
 if [[ ! -f $deps/.complete ]]; then
   echo "windows: building Brotli $brotli_version and GoogleTest for mingw into $deps"
@@ -107,19 +109,19 @@ export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 export FERNWAY_WINE_WINDOW_PREFIX=$cache/wine-window
 unset DISPLAY
 mkdir -p "$WINEPREFIX"
-wineserver -p 2>/dev/null || true  # one left running by an interrupted run is as good
-trap 'wineserver -k' EXIT
+unlocked wineserver -p 2>/dev/null || true  # one left running by an interrupted run is as good
+trap 'unlocked wineserver -k' EXIT
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   echo "windows: creating the wine prefix $WINEPREFIX"
 fi
 # Starts wine's own services now, with no output to hold open: started by a test, they would
 # keep its pipes open and the test would never seem to end.
-wineboot </dev/null >/dev/null 2>&1
+unlocked wineboot </dev/null >/dev/null 2>&1
 
 # The content tree comes from the Linux build folder.
-scripts/build.sh --target content
+unlocked scripts/build.sh --target content
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DFERNWAY_DEPS_PREFIX="$deps" -DCMAKE_BUILD_TYPE=Release -DFERNWAY_CONTENT_FROM="$root/build" \
   >/dev/null
-cmake --build build-windows
-ctest --test-dir build-windows --output-on-failure --timeout 600
+unlocked cmake --build build-windows
+unlocked ctest --test-dir build-windows --output-on-failure --timeout 600
