@@ -6,13 +6,15 @@
 # (edges and features), the corpus size, the crashes found, and the line coverage of the host core
 # reached by the corpus. A crash leaves its input in build/fuzz/crashes/<target>/ and fails.
 #
-#   scripts/fuzz.sh [SECONDS]          (default 3600; e.g. nice -n 10 scripts/fuzz.sh 7200)
+#   scripts/fuzz.sh [SECONDS [TARGET...]]   (default 3600 s, both targets;
+#                                            e.g. nice -n 10 scripts/fuzz.sh 7200 message)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-3600}
 root=$PWD
 out=$root/build/fuzz
 targets=(request message)
+(($# > 1)) && targets=("${@:2}")
 core_sources=(app_config asset_store content_resolver content_type origin page_commands request_router)
 # The part of the core each target is about, for its line coverage.
 declare -A focus=(
@@ -60,7 +62,7 @@ printf '%-8s %12s %9s %8s %8s %8s %8s  %s\n' target executions seconds exec/s ed
 for t in "${targets[@]}"; do
   log=$out/$t.log
   runs=$(grep -oP 'stat::number_of_executed_units:\s*\K\d+' "$log" || echo 0)
-  took=$(grep -oP '^Done \d+ runs in \K\d+' "$log" || echo "$seconds")
+  took=$(grep -oP '^Done \d+ runs in \K\d+' "$log" || echo stopped)
   rate=$(grep -oP 'stat::average_exec_per_sec:\s*\K\d+' "$log" || echo 0)
   last=$(grep -E '^#[0-9]+' "$log" | tail -1)
   edges=$(grep -oP 'cov: \K\d+' <<<"$last" || echo '?')

@@ -33,6 +33,9 @@ const ACTIONS = Number(options.actions);
 const SEED = Number(options.seed);
 const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 
+/** How long a page that lost its game may take to show the next address, on a busy machine. */
+const NAVIGATION_WAIT_MS = 30_000;
+
 /** Window sizes a stand or a developer might use: landscape, portrait, small and large. */
 const VIEWPORTS = [
   { width: 1920, height: 940 },
@@ -194,9 +197,11 @@ class RandomPlayer {
     } catch (error) {
       if (error instanceof Broken) throw error;
       // Only the page leaving for home may cut an action short.
-      const left = await this.page
-        .waitForURL((url) => !this.isGamePage(url.pathname), { timeout: 5000 })
-        .then(() => true, () => false);
+      const left =
+        /context was destroyed/.test(error.message) ||
+        (await this.page
+          .waitForURL((url) => !this.isGamePage(url.pathname), { timeout: NAVIGATION_WAIT_MS })
+          .then(() => true, () => false));
       if (!left) throw error;
       await this.page.waitForLoadState('load');
       if (this.errors.length > 0) this.fail(`the page reported errors:\n${this.errors.join('\n')}`);

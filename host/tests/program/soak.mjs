@@ -1,9 +1,9 @@
 // Soak: the real program under Xvfb for MINUTES minutes, driven through WebKitWebDriver from the
 // home page into each game, through a play (pressing what can be pressed until the result's
 // button leads home), and back, over and over. The PSS of the program and its web processes is
-// sampled on the home page at the first return after each minute, so that every sample sees the
-// same page. Prints the curve and the growth between minute 5 and the end; fails on any page
-// error (uncaught errors, rejections and console errors of every page are collected).
+// sampled every minute, noting the page shown then. Prints the curve and the growth between
+// minute 5 and the end; fails on any page error (uncaught errors, rejections and console errors
+// of every page are collected).
 //
 //   FERNWAY_PROGRAM=build/host/fernway dbus-run-session -- node host/tests/program/soak.mjs [MINUTES]
 // (scripts/soak.sh does this.)
@@ -21,8 +21,11 @@ const MINUTES = Number(process.argv[2] ?? 30);
 const SAMPLE_EVERY_MS = 60_000;
 const GROWTH_FROM_MINUTE = 5;
 const GROWTH_GOAL = 0.05;
-/** A play that has not come home by then is ended by going home. */
-const PLAY_LIMIT_MS = 10 * 60_000;
+/**
+ * A play that has not come home by then (or by the end of the soak) is ended by going home. Plays
+ * end within two minutes at full speed; the game clock runs slower when the steps do.
+ */
+const PLAY_LIMIT_MS = 3 * 60_000;
 /** A player's pace: one press, then a look at what changed. */
 const PRESS_EVERY_MS = 350;
 /** The Hud's buttons lead home or to side screens: pressed seldom, so that plays run to their end. */
@@ -41,6 +44,13 @@ const WATCH_ERRORS = `
     console.error = (...args) => { note('console: ' + args.join(' ')); consoleError(...args); };
   }`;
 
+// Which scenes run or stand paused, and the game's steps per second: why a play did not end.
+const SCENES_NOW = `
+  const g = window.game;
+  const shown = g.scene.getScenes(false).filter((s) => s.sys.isActive() || s.sys.isPaused());
+  return shown.map((s) => s.sys.settings.key + (s.sys.isPaused() ? ' (paused)' : '')).join(', ') +
+    ' at ' + Math.round(g.loop.actualFps) + ' steps/s';`;
+
 if (!PROGRAM) throw new Error('FERNWAY_PROGRAM must name the built program');
 
 const mib = (kib) => Math.round(kib / 1024);
@@ -50,9 +60,11 @@ class Soak {
     this.session = session;
     this.driver = driver;
     this.started = Date.now();
+    this.end = this.started + MINUTES * 60_000;
     this.samples = [];
     this.plays = Object.fromEntries(GAME_NAMES.map((g) => [g, { done: 0, cut: 0, seconds: 0 }]));
     this.skipped = new Set();
+    this.where = 'home';
   }
 
   minutes() {
@@ -86,13 +98,14 @@ class Soak {
     const minute = Math.round(this.minutes());
     this.samples.push({ minute, total });
     const parts = Object.entries(byName).map(([n, k]) => `${n} ${mib(k)}`).join(', ');
-    console.log(`minute ${String(minute).padStart(3)}: ${mib(total)} MiB (${parts})`);
+    console.log(`minute ${String(minute).padStart(3)}: ${mib(total)} MiB (${parts}) on ${this.where}`);
   }
 
   async playOnce(game) {
     const { session } = this;
     await session.execute(WATCH_ERRORS);
     await session.click(await session.find(`a[href="./${game}.html"]`));
+    this.where = game;
     await waitFor(async () => (await this.pathname().catch(() => '')) === `/${game}.html`, `the ${game} page`);
     await session.execute(WATCH_ERRORS);
     if (!(await session.execute('return window.game !== undefined'))) {
@@ -108,8 +121,10 @@ class Soak {
         record.done += 1;
         break;
       }
-      if (Date.now() - started > PLAY_LIMIT_MS) {
+      if (Date.now() - started > PLAY_LIMIT_MS || Date.now() >= this.end) {
         record.cut += 1;
+        const where = await session.execute(SCENES_NOW).catch(() => '?');
+        console.log(`${game}: play cut after ${Math.round((Date.now() - started) / 1000)} s, scenes ${where}`);
         await session.navigate(HOME);
         break;
       }
@@ -123,24 +138,26 @@ class Soak {
     }
     record.seconds += (Date.now() - started) / 1000;
     await waitFor(() => this.onHomePage(), 'the home page');
+    this.where = 'home';
   }
 
   async run() {
-    const end = this.started + MINUTES * 60_000;
+    const end = this.end;
     await waitFor(() => this.onHomePage(), 'the home page');
     await this.sample();
-    let nextSample = this.started + SAMPLE_EVERY_MS;
-    while (Date.now() < end) {
-      for (const game of GAME_NAMES) {
-        if (this.skipped.has(game) || Date.now() >= end) continue;
-        await this.playOnce(game);
-        await this.checkErrors();
-        if (Date.now() >= nextSample) {
-          await this.sample();
-          nextSample += SAMPLE_EVERY_MS * Math.ceil((Date.now() - nextSample + 1) / SAMPLE_EVERY_MS);
+    // Read from /proc only, so it never waits for the page.
+    const sampler = setInterval(() => this.sample(), SAMPLE_EVERY_MS);
+    try {
+      while (Date.now() < end) {
+        for (const game of GAME_NAMES) {
+          if (this.skipped.has(game) || Date.now() >= end) continue;
+          await this.playOnce(game);
+          await this.checkErrors();
         }
+        if (this.skipped.size === GAME_NAMES.length) throw new Error('no page builds a game');
       }
-      if (this.skipped.size === GAME_NAMES.length) throw new Error('no page builds a game');
+    } finally {
+      clearInterval(sampler);
     }
     await this.sample();
     this.report();
