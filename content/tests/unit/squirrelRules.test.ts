@@ -8,10 +8,10 @@ import { ManualClock } from './support';
 class TintLog {
   state: string | number = 0;
   tint: number | null = null;
-  setTint(colour: number) {
+  set(colour: number) {
     this.tint = colour;
   }
-  clearTint() {
+  clear() {
     this.tint = null;
   }
 }
@@ -24,7 +24,7 @@ const BLUE = 0x62c4db;
 function setUp() {
   const clock = new ManualClock();
   const tint = new TintLog();
-  const state = new TimedState(clock, tint);
+  const state = new TimedState(clock, tint, tint);
   /** The tint at each 100 ms blink step from now, sampled just after the step. */
   const tints = (steps: number) =>
     Array.from({ length: steps }, (_, i) => {
