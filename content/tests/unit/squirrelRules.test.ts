@@ -77,6 +77,19 @@ describe('the squirrel state rule', () => {
     expect(clock.pending).toBe(0);
   });
 
+  it('no blink outlasts its state when each blink step lands late, as on a frame clock', () => {
+    const clock = new ManualClock();
+    const late = { delay: (ms: number, run: () => void) => clock.delay(ms + 10, run) };
+    const tint = new TintLog();
+    const state = new TimedState(late, tint, tint);
+    state.change('invincible', [YELLOW, BLUE], 1500);
+    clock.advance(1510);
+    expect([state.state, tint.tint]).toEqual(['normal', null]);
+    clock.advance(100);
+    expect(tint.tint).toBeNull();
+    expect(clock.pending).toBe(0);
+  });
+
   it('the same state again restarts its full time', () => {
     const { clock, state } = setUp();
     state.change('invincible', [YELLOW, BLUE], 1500);

@@ -47,6 +47,9 @@ export class TimedState {
     this.clock.delay(duration, () => {
       if (this.stateToken !== token) return;
       this.target.state = 'normal';
+      // Chained blink steps each land a little late on a frame clock; none may outlast the state.
+      this.blinkTimer?.cancel();
+      this.blinkTimer = undefined;
       this.tint.clear();
     });
   }
