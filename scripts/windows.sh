@@ -44,17 +44,46 @@ if [[ -z $(apt-cache showsrc brotli 2>/dev/null) ]]; then
 fi
 
 version_of() { dpkg-query -W -f='${Version}' "$1"; }
-# The same Brotli as the Linux build links.
+# The same Brotli as the Linux build links, when its source can be had; otherwise the newest
+# source of Brotli 1 the archive gives (an archive may serve a security update's packages but
+# not its source).
+brotli_sources() {
+  dpkg-query -W -f='${source:Version}\n' libbrotli-dev
+  apt-cache showsrc --only-source brotli | awk '/^Version: 1\./ { print $2 }' | sort -rV
+}
+fetch_brotli_source() {  # into $1, the first version that downloads; prints that version
+  local version
+  for version in $(brotli_sources | awk '!seen[$0]++'); do
+    if (cd "$1" && apt-get source -q --only-source "brotli=$version" >/dev/null 2>&1); then
+      echo "$version"
+      return 0
+    fi
+  done
+  echo "windows: no source of brotli could be fetched" >&2
+  return 1
+}
 brotli_version=$(dpkg-query -W -f='${source:Version}' libbrotli-dev)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/fernway/windows
 deps=$cache/deps-gcc$(version_of g++-mingw-w64-x86-64-posix)-brotli$brotli_version-gtest$(version_of googletest)
+
+# One run at a time: the cache, the wine prefixes and their servers are shared by every
+# checkout of this user.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+if ! flock -n 9; then
+  echo "windows: waiting for another run of scripts/windows.sh"
+  flock 9
+fi
+# What this script starts must not hold the lock: wine's server may outlive the run.
+unlocked() { "$@" 9>&-; }
 
 if [[ ! -f $deps/.complete ]]; then
   echo "windows: building Brotli $brotli_version and GoogleTest for mingw into $deps"
   rm -rf "$deps"
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
-  (cd "$work" && apt-get source -q --only-source "brotli=$brotli_version" >/dev/null)
+  fetched=$(fetch_brotli_source "$work")
+  [[ $fetched == "$brotli_version" ]] || echo "windows: building Brotli $fetched instead"
   cross=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DFERNWAY_DEPS_PREFIX="$deps"
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$deps")
   cmake -S "$(find "$work" -maxdepth 1 -type d -name 'brotli-*' | head -n 1)" -B "$work/brotli" \
@@ -80,19 +109,19 @@ export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
 export FERNWAY_WINE_WINDOW_PREFIX=$cache/wine-window
 unset DISPLAY
 mkdir -p "$WINEPREFIX"
-wineserver -p 2>/dev/null || true  # one left running by an interrupted run is as good
-trap 'wineserver -k' EXIT
+unlocked wineserver -p 2>/dev/null || true  # one left running by an interrupted run is as good
+trap 'unlocked wineserver -k' EXIT
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
   echo "windows: creating the wine prefix $WINEPREFIX"
 fi
 # Starts wine's own services now, with no output to hold open: started by a test, they would
 # keep its pipes open and the test would never seem to end.
-wineboot </dev/null >/dev/null 2>&1
+unlocked wineboot </dev/null >/dev/null 2>&1
 
 # The content tree comes from the Linux build folder.
-scripts/build.sh --target content
+unlocked scripts/build.sh --target content
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DFERNWAY_DEPS_PREFIX="$deps" -DCMAKE_BUILD_TYPE=Release -DFERNWAY_CONTENT_FROM="$root/build" \
   >/dev/null
-cmake --build build-windows
-ctest --test-dir build-windows --output-on-failure --timeout 600
+unlocked cmake --build build-windows
+unlocked ctest --test-dir build-windows --output-on-failure --timeout 600
