@@ -4,6 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
+  assertDrawnTinted,
   canvasPoint,
   clickCanvas,
   dragCanvas,
@@ -16,6 +17,7 @@ import {
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
+import { pictureColoursInPage } from './probes.mjs';
 
 const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 const MENU_BUTTON = { x: 360, y: 1130 };
@@ -56,6 +58,7 @@ function readGame(page) {
         faceShown: c.face.visible,
         backShown: c.back.visible,
         scaleX: c.scaleX,
+        frame: c.cardData.frame,
         tint: c.face.tintTopLeft,
         takesInput: Boolean(c.input?.enabled),
       })),
@@ -65,6 +68,13 @@ function readGame(page) {
 }
 
 const card = (state, id) => state.cards.find((c) => c.id === id);
+
+/** How a card's face was last drawn, beside its own frame's colours. */
+function faceColours(page, state, id) {
+  const c = card(state, id);
+  const index = state.cards.indexOf(c);
+  return page.evaluate(pictureColoursInPage, { scene: 'Main', path: ['grid', 'cards', index, 'face'], frame: { key: 'item', name: c.frame } });
+}
 
 /** Releases the pointer over a card, wherever it lies on this board. */
 async function clickCard(page, state, id) {
@@ -213,12 +223,16 @@ test('three pairs open the question over the frozen countdown; the seconds left 
   let state = await readGame(page);
   for (const [i, [a, b]] of PAIRS.entries()) {
     await turnUp(page, state, a);
+    assertDrawnTinted(await faceColours(page, state, a), null, `${a} open, not yet matched`);
     await turnUp(page, state, b);
     state = await readGame(page);
     assert.equal(state.matchedCount, 2 * (i + 1));
     for (const id of [a, b]) {
       const c = card(state, id);
       assert.deepEqual([c.matched, c.open, c.faceShown, c.tint, c.takesInput], [true, true, true, 0x727272, false]);
+      // Drawn dimmed on the Canvas renderer too, which ignores Phaser's own tint. The last
+      // pair lies under the question's shade at once.
+      if (i < 2) assertDrawnTinted(await faceColours(page, state, id), 0x727272, `${id} matched`);
     }
     const tag = state.tags.at(-1);
     assert.deepEqual([tag.frame, tag.x, tag.y], ['tag_right', 360, 150]);

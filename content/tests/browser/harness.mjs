@@ -1,6 +1,7 @@
 // Shared set-up for browser tests: the real embedded store served over HTTP by
 // fernway-content-server, Debian's Chromium driven by playwright-core, the page clock, and
 // clicks at logical canvas coordinates.
+import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
 import { readFile } from 'node:fs/promises';
@@ -240,5 +241,21 @@ export function pressTargets(page) {
           return { scene: scene.sys.settings.key, x: b.centerX, y: b.centerY };
         }),
     ),
+  );
+}
+
+/**
+ * Asserts that a picture was drawn as its frame multiplied by `tint` (0xRRGGBB), or as its frame
+ * itself when `tint` is null; `colours` come from pictureColoursInPage. The allowance covers
+ * rounding and the smoothing of a scaled picture.
+ */
+export function assertDrawnTinted(colours, tint, why) {
+  assert.ok(colours.count >= 20, `${why}: only ${colours.count} opaque samples`);
+  const factors = tint === null ? [1, 1, 1] : [tint >> 16, (tint >> 8) & 0xff, tint & 0xff].map((c) => c / 255);
+  const expected = colours.own.map((c, i) => c * factors[i]);
+  const off = colours.drawn.map((c, i) => Math.abs(c - expected[i]));
+  assert.ok(
+    off.every((d) => d <= 6),
+    `${why}: drawn ${colours.drawn.map(Math.round)}, expected ${expected.map(Math.round)} (frame ${colours.own.map(Math.round)})`,
   );
 }

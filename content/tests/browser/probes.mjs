@@ -34,3 +34,46 @@ export function canvasRectInPage() {
   const rect = game.canvas.getBoundingClientRect();
   return { left: rect.left, top: rect.top, scale: rect.width / game.scale.width, width: game.scale.width, height: game.scale.height };
 }
+
+/**
+ * The mean colour of a picture's opaque pixels as its frame holds them (`own`) and as the
+ * game's Canvas renderer last drew them (`drawn`), sampled on a grid over the frame. `path`
+ * leads from the scene to the picture; `frame` ({ key, name }) is the untinted frame it stands
+ * for, or omitted for a sprite's current animation frame.
+ */
+export function pictureColoursInPage({ scene, path, frame }) {
+  const game = window.game;
+  const picture = path.reduce((o, k) => o[k], game.scene.getScene(scene));
+  const f = frame ? game.textures.getFrame(frame.key, frame.name) : picture.anims.currentFrame.frame;
+  const scratch = document.createElement('canvas');
+  scratch.width = f.cutWidth;
+  scratch.height = f.cutHeight;
+  const scratchContext = scratch.getContext('2d');
+  scratchContext.drawImage(f.source.image, f.cutX, f.cutY, f.cutWidth, f.cutHeight, 0, 0, f.cutWidth, f.cutHeight);
+  const own = scratchContext.getImageData(0, 0, f.cutWidth, f.cutHeight).data;
+  const drawn = game.canvas.getContext('2d').getImageData(0, 0, game.canvas.width, game.canvas.height);
+  const toCanvas = picture.getWorldTransformMatrix();
+  const GRID = 16;
+  const sums = { own: [0, 0, 0], drawn: [0, 0, 0] };
+  let count = 0;
+  for (let i = 0; i < GRID; i++) {
+    for (let j = 0; j < GRID; j++) {
+      const u = Math.floor(((i + 0.5) * f.cutWidth) / GRID);
+      const v = Math.floor(((j + 0.5) * f.cutHeight) / GRID);
+      const at = (v * f.cutWidth + u) * 4;
+      if (own[at + 3] < 255) continue;
+      const p = toCanvas.transformPoint(u + 0.5 + f.x - picture.displayOriginX, v + 0.5 + f.y - picture.displayOriginY);
+      const x = Math.floor(p.x);
+      const y = Math.floor(p.y);
+      if (x < 0 || y < 0 || x >= drawn.width || y >= drawn.height) continue;
+      const on = (y * drawn.width + x) * 4;
+      for (let c = 0; c < 3; c++) {
+        sums.own[c] += own[at + c];
+        sums.drawn[c] += drawn.data[on + c];
+      }
+      count += 1;
+    }
+  }
+  const mean = (s) => s.map((v) => (count ? v / count : NaN));
+  return { count, own: mean(sums.own), drawn: mean(sums.drawn), renderer: game.renderer.type };
+}

@@ -4,6 +4,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
+  assertDrawnTinted,
   canvasPoint,
   clickCanvas,
   expectNoErrors,
@@ -13,6 +14,7 @@ import {
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
+import { pictureColoursInPage } from './probes.mjs';
 
 const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 /** The rules board's button: board bottom 1255 − 140. */
@@ -423,6 +425,41 @@ test('what each object does on touch, invincible or not; the slow-down lowers on
   assert.deepEqual([state.speed, state.state], [3, 'slow']);
   await runSteps(page, 200);
   assert.equal((await read()).speed, 6);
+  expectNoErrors(errors);
+  await context.close();
+});
+
+test('the state blinks are drawn on the Canvas renderer, following the run animation, and the own colours come back', async () => {
+  const { page, context, errors } = await openSquirrel(13);
+  await startPlay(page);
+  await page.evaluate(() => (window.game.scene.getScene('Main').spawner.schedule.advance = () => false));
+  const UNTINTED = 0xffffff;
+  const blinks = [
+    { state: 'invincible', ms: 1500, tints: [0xf5eb00, 0x62c4db] },
+    { state: 'hurt', ms: 500, tints: [0xff0000, UNTINTED] },
+  ];
+  for (const blink of blinks) {
+    await page.evaluate((name) => window.game.scene.getScene('Main').player[name](), blink.state);
+    const seen = { tints: new Set(), frames: new Set() };
+    for (let ms = 0; ms < blink.ms - 50; ms += 50) {
+      await runSteps(page, 3);
+      const { tint, frame } = await page.evaluate(() => {
+        const player = window.game.scene.getScene('Main').player;
+        return { tint: player.tintTopLeft, frame: player.anims.currentFrame.frame.name };
+      });
+      const colours = await page.evaluate(pictureColoursInPage, { scene: 'Main', path: ['player'] });
+      assert.ok(blink.tints.includes(tint), `${blink.state} at ${ms} ms: tint ${tint.toString(16)}`);
+      assertDrawnTinted(colours, tint === UNTINTED ? null : tint, `${blink.state} at ${ms} ms, frame ${frame}`);
+      seen.tints.add(tint);
+      seen.frames.add(frame);
+    }
+    assert.equal(seen.tints.size, 2, `${blink.state} blinks both ways`);
+    assert.equal(seen.frames.size, 2, `${blink.state} runs through both frames`);
+    await runSteps(page, 12);
+    assert.equal((await readGame(page)).state, 'normal');
+    assertDrawnTinted(await page.evaluate(pictureColoursInPage, { scene: 'Main', path: ['player'] }), null, `after ${blink.state}`);
+    assert.equal(await page.evaluate(() => window.game.scene.getScene('Main').player.texture.key), 'item');
+  }
   expectNoErrors(errors);
   await context.close();
 });

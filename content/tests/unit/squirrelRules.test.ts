@@ -8,10 +8,10 @@ import { ManualClock } from './support';
 class TintLog {
   state: string | number = 0;
   tint: number | null = null;
-  setTint(colour: number) {
+  set(colour: number) {
     this.tint = colour;
   }
-  clearTint() {
+  clear() {
     this.tint = null;
   }
 }
@@ -24,7 +24,7 @@ const BLUE = 0x62c4db;
 function setUp() {
   const clock = new ManualClock();
   const tint = new TintLog();
-  const state = new TimedState(clock, tint);
+  const state = new TimedState(clock, tint, tint);
   /** The tint at each 100 ms blink step from now, sampled just after the step. */
   const tints = (steps: number) =>
     Array.from({ length: steps }, (_, i) => {
@@ -73,6 +73,19 @@ describe('the squirrel state rule', () => {
     expect([YELLOW, BLUE]).toContain(tint.tint);
     clock.advance(200);
     expect(state.state).toBe('normal');
+    expect(tint.tint).toBeNull();
+    expect(clock.pending).toBe(0);
+  });
+
+  it('no blink outlasts its state when each blink step lands late, as on a frame clock', () => {
+    const clock = new ManualClock();
+    const late = { delay: (ms: number, run: () => void) => clock.delay(ms + 10, run) };
+    const tint = new TintLog();
+    const state = new TimedState(late, tint, tint);
+    state.change('invincible', [YELLOW, BLUE], 1500);
+    clock.advance(1510);
+    expect([state.state, tint.tint]).toEqual(['normal', null]);
+    clock.advance(100);
     expect(tint.tint).toBeNull();
     expect(clock.pending).toBe(0);
   });

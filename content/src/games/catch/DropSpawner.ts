@@ -5,6 +5,7 @@ import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { randomInt, type RandomSource } from '../../framework/rules/random';
 import { drawWeighted } from '../../framework/rules/weightedDraw';
 import { addMarkupText } from '../../framework/widgets/markupText';
+import { clearPictureTint } from '../../framework/widgets/tint';
 import { DropSchedule } from '../../framework/rules/DropSchedule';
 import type { PhoneSprite } from './PhoneSprite';
 import { ATLAS_KEY } from '../../framework/AtlasKey';
@@ -167,6 +168,6 @@ export class DropSpawner {
   private free(item: DropItem, stopTweens = true): void {
     if (stopTweens) this.scene.tweens.killTweensOf(item);
     item.disableBody(true, true);
-    item.setScale(1).setAlpha(1).clearTint();
+    clearPictureTint(item.setScale(1).setAlpha(1));
   }
 }

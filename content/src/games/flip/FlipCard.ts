@@ -1,6 +1,7 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { takeOutOfInput } from '../../framework/widgets/takeOutOfInput';
+import { setPictureTint } from '../../framework/widgets/tint';
 import type { PlayCard } from './CardGrid';
 import { CardState, type CardView } from './CardState';
 import type { CardData } from './deck';
@@ -90,7 +91,7 @@ export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<F
   }
 
   dim(): void {
-    this.face.setTint(MATCHED_TINT);
+    setPictureTint(this.face, MATCHED_TINT);
   }
 
   private tweenWidth(scaleX: number): Promise<void> {

@@ -1,5 +1,6 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { clearPictureTint, setPictureTint } from '../../framework/widgets/tint';
 import { sceneClock } from './sceneClock';
 import { TimedState, type SquirrelState } from './TimedState';
 
@@ -28,7 +29,10 @@ export class SquirrelSprite extends Phaser.Physics.Arcade.Sprite {
     this.body.setSize(BODY.width, BODY.height, false);
     this.body.setOffset(BODY.offsetX, BODY.offsetY);
     this.body.setAllowGravity(false);
-    this.timed = new TimedState(sceneClock(scene), this);
+    this.timed = new TimedState(sceneClock(scene), this, {
+      set: (colour) => setPictureTint(this, colour),
+      clear: () => clearPictureTint(this),
+    });
     this.play(RUN_ANIMATION);
   }
 

@@ -2,11 +2,15 @@ import type { GameClock, Pending } from './GameClock';
 
 export type SquirrelState = 'normal' | 'hurt' | 'slow' | 'invincible';
 
-/** What carries the state and shows its blink: the squirrel's picture. */
+/** What carries the state: the squirrel's picture. */
 export interface StateHolder {
   state: string | number;
-  setTint(colour: number): unknown;
-  clearTint(): unknown;
+}
+
+/** What shows the blink on the squirrel's picture. */
+export interface TintShow {
+  set(colour: number): void;
+  clear(): void;
 }
 
 export const BLINK_STEP_MS = 100;
@@ -23,6 +27,7 @@ export class TimedState {
   constructor(
     private readonly clock: GameClock,
     private readonly target: StateHolder,
+    private readonly tint: TintShow,
   ) {
     target.state = 'normal';
   }
@@ -37,12 +42,15 @@ export class TimedState {
     const token = this.stateToken;
     this.blinkTimer?.cancel();
     this.blinkTimer = undefined;
-    this.target.clearTint();
+    this.tint.clear();
     this.blink(token, colours, duration, 0, 0);
     this.clock.delay(duration, () => {
       if (this.stateToken !== token) return;
       this.target.state = 'normal';
-      this.target.clearTint();
+      // Chained blink steps each land a little late on a frame clock; none may outlast the state.
+      this.blinkTimer?.cancel();
+      this.blinkTimer = undefined;
+      this.tint.clear();
     });
   }
 
@@ -51,14 +59,14 @@ export class TimedState {
     if (this.stateToken !== token) return;
     if (elapsed >= duration) {
       this.blinkTimer = undefined;
-      this.target.clearTint();
+      this.tint.clear();
       return;
     }
     if (colours.length === 1) {
-      if (index % 2 === 0) this.target.setTint(colours[0] as number);
-      else this.target.clearTint();
+      if (index % 2 === 0) this.tint.set(colours[0] as number);
+      else this.tint.clear();
     } else {
-      this.target.setTint(colours[index % colours.length] as number);
+      this.tint.set(colours[index % colours.length] as number);
     }
     this.blinkTimer = this.clock.delay(BLINK_STEP_MS, () =>
       this.blink(token, colours, duration, elapsed + BLINK_STEP_MS, index + 1),

@@ -8,6 +8,7 @@ import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { randomInt, type RandomSource } from '../../framework/rules/random';
 import { drawWeighted } from '../../framework/rules/weightedDraw';
 import { addMarkupText } from '../../framework/widgets/markupText';
+import { clearPictureTint } from '../../framework/widgets/tint';
 import { DropSchedule } from '../../framework/rules/DropSchedule';
 import { sceneClock } from './sceneClock';
 import { SlowDown } from './SlowDown';
@@ -217,6 +218,6 @@ export class TrunkSpawner {
   private free(item: TrunkItem, stopTweens = true): void {
     if (stopTweens) this.scene.tweens.killTweensOf(item);
     item.disableBody(true, true);
-    item.setScale(1).setAlpha(1).clearTint();
+    clearPictureTint(item.setScale(1).setAlpha(1));
   }
 }
