@@ -51,6 +51,7 @@ try {
     await session.navigate(`${ORIGIN}/index.html`);
     const root = Number((await readFile(info, 'utf8')).split(' ')[0]);
     for (const [name, play] of Object.entries(PLAYS)) {
+      process.stderr.write(`measuring ${name}\n`);
       await session.navigate(`${ORIGIN}/${play.page}`);
       await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))"), 'the rules screen');
       await session.execute(play.start);
@@ -80,8 +81,11 @@ try {
       });
     }
   } finally {
-    await session.end();
+    await session.end().catch(() => {});
   }
+} catch (error) {
+  process.stderr.write(`WebKitWebDriver said:\n${driver.log().slice(-4000)}\n`);
+  throw error;
 } finally {
   await driver.stop();
   await display.stop();

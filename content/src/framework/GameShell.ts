@@ -3,6 +3,7 @@ import { makeGameConfig } from './GameConfig';
 import type { GameProfile, GameScenes } from './GameProfile';
 import { RegistryKey } from './RegistryKeys';
 import { SceneKey } from './SceneKeys';
+import { keepStepsOnBeat } from './steadySteps';
 
 /** The one game instance of a game page, with its six scenes in drawing order. */
 export class GameShell extends Phaser.Game {
@@ -12,6 +13,7 @@ export class GameShell extends Phaser.Game {
     gameElement: HTMLElement,
   ) {
     super(makeGameConfig(profile));
+    keepStepsOnBeat(this.loop);
     // Registered before the framework boots; it starts "Preload" once it has.
     for (const key of Object.values(SceneKey)) {
       const scene = new scenes[key](profile);

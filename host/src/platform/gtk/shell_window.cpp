@@ -46,8 +46,12 @@ GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automa
   webkit_settings_set_enable_javascript(settings.get(), TRUE);
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
   // Compositing stays on: drawing the whole page on the CPU every step costs more still, since
-  // the background under the transparent canvas is redrawn each time.
-  if (software_gl) webkit_settings_set_enable_webgl(settings.get(), FALSE);
+  // the background under the transparent canvas is redrawn each time. Without a GPU the games
+  // draw on a 2D canvas, and Skia draws that faster on the CPU than through a software GL.
+  if (software_gl) {
+    webkit_settings_set_enable_webgl(settings.get(), FALSE);
+    webkit_settings_set_enable_2d_canvas_acceleration(settings.get(), FALSE);
+  }
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", manager.get(),
       "settings", settings.get(), "is-controlled-by-automation", automation, nullptr));
