@@ -58,10 +58,24 @@ void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, 
   g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), shell);
 }
 
+// WebKit frees its caches, collects garbage and drops JIT code only under memory pressure, which
+// it measures against the whole machine's memory by default: a stand left on all day grew by
+// about 400 MiB a round of the five games. Against this limit the web process lets go of what
+// the last page held and levels off (near 500 MiB after the home page).
+constexpr unsigned kWebProcessMemoryLimitMiB = 1024;
+
+WebKitWebContext* create_web_context() {
+  BoxedPtr<WebKitMemoryPressureSettings, webkit_memory_pressure_settings_free> memory{
+      webkit_memory_pressure_settings_new()};
+  webkit_memory_pressure_settings_set_memory_limit(memory.get(), kWebProcessMemoryLimitMiB);
+  return WEBKIT_WEB_CONTEXT(
+      g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "memory-pressure-settings", memory.get(), nullptr));
+}
+
 void on_activate(GtkApplication*, gpointer data) {
   auto* shell = static_cast<Shell*>(data);
   if (shell->web_context) return;  // activated once: there is one window
-  shell->web_context.reset(webkit_web_context_new());
+  shell->web_context.reset(create_web_context());
   // Every file comes from memory and every play is a new page load: caching pages and
   // resources would only hold memory that a long-running stand never gives back.
   webkit_web_context_set_cache_model(shell->web_context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
