@@ -614,3 +614,46 @@ test('a bounded random play raises no error and keeps the store in range', async
   expectNoErrors(errors);
   await context.close();
 });
+
+test('on the Canvas renderer the trunk drawn straight onto the canvas looks as Phaser draws it, at every tile offset', async () => {
+  const { page, context, errors } = await openSquirrel(5);
+  await startPlay(page);
+  await page.evaluate(() => {
+    const g = window.game;
+    g.scene.getScene('Main').scene.pause();
+    g.scene.getScene('Hud').scene.pause();
+    window.canvasPixels = () => {
+      const c = g.canvas;
+      return c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    };
+  });
+  // Whole frames, one pixel either side of a frame's height (1088), past two frames, and upwards.
+  for (const offset of [0, -1, -545, -1087, -1088, -1089, -2177, -3000, 7, 1100]) {
+    await page.evaluate((v) => {
+      const trunk = window.game.scene.getScene('Main').trunk;
+      trunk.tilePositionY = v;
+      trunk.renderCanvas = trunk.directRender ?? trunk.renderCanvas;
+    }, offset);
+    await runSteps(page, 1);
+    await page.evaluate(() => {
+      window.directPixels = window.canvasPixels();
+      const trunk = window.game.scene.getScene('Main').trunk;
+      trunk.directRender = trunk.renderCanvas;
+      trunk.renderCanvas = Object.getPrototypeOf(trunk).renderCanvas;
+      trunk.dirty = true;
+    });
+    await runSteps(page, 1);
+    const { worst, drawn } = await page.evaluate(() => {
+      const [a, b] = [window.directPixels, window.canvasPixels()];
+      let most = 0;
+      let opaque = 0;
+      for (let i = 0; i < a.length; i++) most = Math.max(most, Math.abs(a[i] - b[i]));
+      for (let i = 3; i < a.length; i += 4) opaque += a[i] > 0 ? 1 : 0;
+      return { worst: most, drawn: opaque };
+    });
+    assert.ok(worst <= 2, `tile offset ${offset}: a channel differs by ${worst}`);
+    assert.ok(drawn > 0, 'something is drawn');
+  }
+  expectNoErrors(errors);
+  await context.close();
+});

@@ -3,6 +3,7 @@ import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { RegistryKey } from '../../framework/RegistryKeys';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
+import { drawTilesDirect } from '../../framework/widgets/directTiles';
 import { SquirrelSprite } from './SquirrelSprite';
 import { SteerController } from './SteerController';
 import { TrunkSpawner } from './TrunkSpawner';
@@ -26,6 +27,7 @@ export class MainScene extends Phaser.Scene {
     this.store = this.registry.get(RegistryKey.data) as GameDataStore;
     const { width, height } = this.scale.gameSize;
     this.trunk = this.add.tileSprite(width / 2, height / 2, TRUNK.width, height, ATLAS_KEY, TRUNK.frame);
+    drawTilesDirect(this.trunk);
     this.player = new SquirrelSprite(this, width / 2, SQUIRREL_Y);
     this.controller = new SteerController(this, this.player);
     this.spawner = new TrunkSpawner(this, this.player);
