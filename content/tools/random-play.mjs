@@ -222,14 +222,18 @@ class RandomPlayer {
       }
     }
     let state = describeState(scenes);
-    if (state.startsWith('|')) {
-      // Between stages nothing runs: every scene was stopped, or paused for a question or a
-      // result, and the next scene starts at the next step. It must.
+    if (!this.flow.has(state)) {
+      // A press lands between steps, and the scene changes it asks for are carried out at the
+      // next one: between stages nothing runs ("| Main Hud" as the countdown pauses the play for
+      // a question), or a closed question still stands over the resumed play ("Main Hud Quiz |").
+      // One step later the scenes must stand as the flow knows them.
+      const before = state;
       await runSteps(this.page, 1);
       state = describeState((await readPlayState(this.page)).scenes ?? {});
-      if (state.startsWith('|')) this.fail(`no scene runs a step after the scenes stood as "${state}"`);
+      if (!this.flow.has(state)) {
+        this.fail(`the scenes stand as "${state}" a step after "${before}", which the flow does not know`);
+      }
     }
-    if (!this.flow.has(state)) this.fail(`the scenes stand as "${state}", which the flow does not know`);
     this.states.set(state, (this.states.get(state) ?? 0) + 1);
     const running = state.split('|')[0];
     if (running.includes('Result') && !this.lastState?.split('|')[0].includes('Result')) this.results += 1;

@@ -432,3 +432,40 @@ test('a bounded random play raises no error and keeps the score in range', async
   expectNoErrors(errors);
   await context.close();
 });
+
+test('on the Canvas renderer the tilted fragments drawn from turned copies look as Phaser draws them', async () => {
+  const { page, context, errors } = await startPlay();
+  const tilted = await page.evaluate(() => {
+    for (const key of ['Main', 'Hud']) window.game.scene.getScene(key).scene.pause();
+    const c = window.game.canvas;
+    window.canvasPixels = () => c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+    return window.game.scene.getScene('Main').blocks.getChildren().filter((f) => f.angle !== 0).length;
+  });
+  assert.ok(tilted >= 10, `${tilted} of the sixteen fragments are tilted`);
+  await runSteps(page, 2);
+  await page.evaluate(() => {
+    window.fromCopies = window.canvasPixels();
+    for (const f of window.game.scene.getScene('Main').blocks.getChildren()) {
+      f.renderCanvas = Object.getPrototypeOf(f).renderCanvas;
+    }
+  });
+  await runSteps(page, 1);
+  const { worst, mean } = await page.evaluate(() => {
+    const [a, b] = [window.fromCopies, window.canvasPixels()];
+    let most = 0;
+    let sum = 0;
+    for (let i = 0; i < a.length; i++) {
+      const d = Math.abs(a[i] - b[i]);
+      most = Math.max(most, d);
+      sum += d;
+    }
+    return { worst: most, mean: sum / a.length };
+  });
+  // A copy's half-transparent edge pixels are rounded once more (drawn onto the copy, then onto
+  // the canvas), so edges may differ a little; a fragment out of place by half a pixel already
+  // makes the mean 1.8.
+  assert.ok(mean < 0.05, `the canvas differs by ${mean} a channel on average (worst ${worst})`);
+  assert.ok(worst <= 64, `a channel differs by ${worst}`);
+  expectNoErrors(errors);
+  await context.close();
+});

@@ -2,6 +2,7 @@ import Phaser from 'phaser';
 import { ATLAS_KEY } from '../../framework/AtlasKey';
 import { SceneFlow } from '../../framework/SceneFlow';
 import { SceneKey } from '../../framework/SceneKeys';
+import { drawTurnedFromCopies } from '../../framework/widgets/turnedCopies';
 import { findTarget, randomPlacement, RESTING_SUFFIX, type Bounds, type TaxKind } from './board';
 import type { CrystalBall } from './CrystalBall';
 
@@ -43,6 +44,7 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
     this.areaN = config.areaN;
     this.areaL = config.areaL;
     config.scene.add.existing(this);
+    drawTurnedFromCopies(this);
     this.setInteractive({ cursor: 'grab', draggable: true });
     this.resetPosition();
     this.bindEvent(config.key);
