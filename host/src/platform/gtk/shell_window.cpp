@@ -36,6 +36,16 @@ GdkPixbuf* icon_pixbuf(std::span<const std::uint8_t> rgba) {
                                   kWindowIconSize, kWindowIconSize * 4, nullptr, nullptr);
 }
 
+void disable_feature(WebKitSettings* settings, std::string_view identifier) {
+  BoxedPtr<WebKitFeatureList, webkit_feature_list_unref> features{webkit_settings_get_all_features()};
+  for (gsize i = 0; i < webkit_feature_list_get_length(features.get()); ++i) {
+    WebKitFeature* feature = webkit_feature_list_get(features.get(), i);
+    if (identifier == webkit_feature_get_identifier(feature)) {
+      webkit_settings_set_feature_enabled(settings, feature, FALSE);
+    }
+  }
+}
+
 }  // namespace
 
 GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation,
@@ -47,10 +57,13 @@ GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automa
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
   // Compositing stays on: drawing the whole page on the CPU every step costs more still, since
   // the background under the transparent canvas is redrawn each time. Without a GPU the games
-  // draw on a 2D canvas, and Skia draws that faster on the CPU than through a software GL.
+  // draw on a 2D canvas, and Skia draws that faster on the CPU than through a software GL. A
+  // canvas drawn on the CPU showed tiles of older frames while WebKit passed on only the damaged
+  // parts of each frame, so the whole frame goes.
   if (software_gl) {
     webkit_settings_set_enable_webgl(settings.get(), FALSE);
     webkit_settings_set_enable_2d_canvas_acceleration(settings.get(), FALSE);
+    disable_feature(settings.get(), "PropagateDamagingInformation");
   }
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", manager.get(),
