@@ -1,19 +1,5 @@
 import Phaser from 'phaser';
-
-type CanvasRender = (
-  renderer: Phaser.Renderer.Canvas.CanvasRenderer,
-  sprite: Phaser.GameObjects.TileSprite,
-  camera: Phaser.Cameras.Scene2D.Camera,
-  parentMatrix?: Phaser.GameObjects.Components.TransformMatrix,
-) => void;
-
-/** What the drawing reads that Phaser's typings leave out. */
-interface CameraInside {
-  readonly matrix: Phaser.GameObjects.Components.TransformMatrix;
-}
-
-const cameraMatrix = new Phaser.GameObjects.Components.TransformMatrix();
-const spriteMatrix = new Phaser.GameObjects.Components.TransformMatrix();
+import { drawPlaced, replaceCanvasDrawing } from './canvasDrawing';
 
 /**
  * On the Canvas renderer, draws a tile sprite's repeats of its frame straight onto the game
@@ -24,35 +10,17 @@ const spriteMatrix = new Phaser.GameObjects.Components.TransformMatrix();
  */
 export function drawTilesDirect(sprite: Phaser.GameObjects.TileSprite): void {
   if (sprite.scene.sys.game.renderer.type !== Phaser.CANVAS) return;
-  const own = sprite as unknown as { renderCanvas: CanvasRender };
-  const phaserWay = own.renderCanvas;
-  own.renderCanvas = (renderer, src, camera, parentMatrix) => {
+  replaceCanvasDrawing(sprite, (phaserWay) => (renderer, src, camera, parentMatrix) => {
     if (parentMatrix || src.isCropped || src.mask || src.flipX || src.flipY || src.tileScaleX !== 1 || src.tileScaleY !== 1) {
       phaserWay.call(src, renderer, src, camera, parentMatrix);
       return;
     }
-    camera.addToRenderList(src);
-    const alpha = camera.alpha * src.alpha;
-    if (alpha === 0) return;
-    const ctx = renderer.currentContext;
-    cameraMatrix.copyFrom((camera as unknown as CameraInside).matrix);
-    spriteMatrix.applyITRS(src.x, src.y, src.rotation, src.scaleX, src.scaleY);
-    spriteMatrix.e -= camera.scrollX * src.scrollFactorX;
-    spriteMatrix.f -= camera.scrollY * src.scrollFactorY;
-    cameraMatrix.multiply(spriteMatrix);
-    if (camera.roundPixels) {
-      cameraMatrix.e = Math.round(cameraMatrix.e);
-      cameraMatrix.f = Math.round(cameraMatrix.f);
-    }
-    ctx.save();
-    cameraMatrix.setToContext(ctx);
-    ctx.globalCompositeOperation = renderer.blendModes[src.blendMode as number] as GlobalCompositeOperation;
-    ctx.globalAlpha = alpha;
     const frame = (src as unknown as { displayFrame: Phaser.Textures.Frame }).displayFrame;
-    ctx.imageSmoothingEnabled = !frame.source.scaleMode;
-    drawRepeats(ctx, frame, src.tilePositionX, src.tilePositionY, -src.displayOriginX, -src.displayOriginY, src.width, src.height);
-    ctx.restore();
-  };
+    drawPlaced(renderer, src, camera, (ctx) => {
+      ctx.imageSmoothingEnabled = !frame.source.scaleMode;
+      drawRepeats(ctx, frame, src.tilePositionX, src.tilePositionY, -src.displayOriginX, -src.displayOriginY, src.width, src.height);
+    });
+  });
 }
 
 /**

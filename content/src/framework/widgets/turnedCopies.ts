@@ -1,16 +1,5 @@
 import Phaser from 'phaser';
-
-type CanvasRender = (
-  renderer: Phaser.Renderer.Canvas.CanvasRenderer,
-  picture: Phaser.GameObjects.Image,
-  camera: Phaser.Cameras.Scene2D.Camera,
-  parentMatrix?: Phaser.GameObjects.Components.TransformMatrix,
-) => void;
-
-/** What the drawing reads that Phaser's typings leave out. */
-interface CameraInside {
-  readonly matrix: Phaser.GameObjects.Components.TransformMatrix;
-}
+import { cameraView, drawPlaced, replaceCanvasDrawing } from './canvasDrawing';
 
 /** A picture's frame drawn turned once, and where the picture's origin lies in it. */
 interface TurnedCopy {
@@ -23,8 +12,6 @@ interface TurnedCopy {
   originY: number;
 }
 
-const cameraMatrix = new Phaser.GameObjects.Components.TransformMatrix();
-
 /**
  * On the Canvas renderer, draws a still, turned picture from a copy of its frame turned once.
  * Drawing a picture turned makes the 2D canvas sample every pixel through the rotation each
@@ -35,15 +22,15 @@ const cameraMatrix = new Phaser.GameObjects.Components.TransformMatrix();
  */
 export function drawTurnedFromCopies(picture: Phaser.GameObjects.Image): void {
   if (picture.scene.sys.game.renderer.type !== Phaser.CANVAS) return;
-  const own = picture as unknown as { renderCanvas: CanvasRender };
-  const phaserWay = own.renderCanvas;
   const copies: TurnedCopy[] = [];
-  let last: { frame: Phaser.Textures.Frame; rotation: number } | undefined;
-  own.renderCanvas = (renderer, src, camera, parentMatrix) => {
+  let lastFrame: Phaser.Textures.Frame | undefined;
+  let lastRotation = 0;
+  replaceCanvasDrawing(picture, (phaserWay) => (renderer, src, camera, parentMatrix) => {
     const { frame, rotation } = src;
-    const steady = last?.frame === frame && last.rotation === rotation;
-    last = { frame, rotation };
-    const view = (camera as unknown as CameraInside).matrix;
+    const steady = lastFrame === frame && lastRotation === rotation;
+    lastFrame = frame;
+    lastRotation = rotation;
+    const view = cameraView(camera);
     const plain =
       !parentMatrix && !src.isCropped && !src.mask && !src.flipX && !src.flipY && src.scaleX === 1 && src.scaleY === 1 &&
       view.a === 1 && view.b === 0 && view.c === 0 && view.d === 1 && rotation !== 0;
@@ -56,23 +43,9 @@ export function drawTurnedFromCopies(picture: Phaser.GameObjects.Image): void {
       phaserWay.call(src, renderer, src, camera, parentMatrix);
       return;
     }
-    camera.addToRenderList(src);
-    const alpha = camera.alpha * src.alpha;
-    if (alpha === 0) return;
-    const ctx = renderer.currentContext;
-    cameraMatrix.copyFrom(view);
-    cameraMatrix.translate(src.x - camera.scrollX * src.scrollFactorX, src.y - camera.scrollY * src.scrollFactorY);
-    if (camera.roundPixels) {
-      cameraMatrix.e = Math.round(cameraMatrix.e);
-      cameraMatrix.f = Math.round(cameraMatrix.f);
-    }
-    ctx.save();
-    cameraMatrix.setToContext(ctx);
-    ctx.globalCompositeOperation = renderer.blendModes[src.blendMode as number] as GlobalCompositeOperation;
-    ctx.globalAlpha = alpha;
-    ctx.drawImage(copy.canvas, -copy.originX, -copy.originY);
-    ctx.restore();
-  };
+    // The copy is turned already; its place and alpha are the picture's.
+    drawPlaced(renderer, src, camera, (ctx) => ctx.drawImage(copy.canvas, -copy.originX, -copy.originY), 0);
+  });
 }
 
 /** Turns the picture's frame at its angle into a canvas of its own, kept with the others. */
