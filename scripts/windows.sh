@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Builds the host for Windows x64 with mingw-w64 and tests it under wine: the core tests, the
-# real content table's tests, and window `main` under Xvfb. Installs what it needs first.
+# Builds the program for Windows x64 with mingw-w64 and its installer with NSIS, and tests
+# them under wine: the core tests, the real content table's tests, the program under Xvfb
+# and the installer. Installs what it needs first.
 #
 #   scripts/windows.sh
 #
-# Brotli (Debian's own source package) and GoogleTest are built for mingw once, into
-# ${XDG_CACHE_HOME:-~/.cache}/fernway/windows/; the cross build goes into build-windows/ and
-# packs the content tree of build/.
+# Brotli (Debian's own source package) and GoogleTest are built for mingw once, and the pinned
+# WebView2 SDK is restored from NuGet once, into ${XDG_CACHE_HOME:-~/.cache}/fernway/windows/;
+# the cross build goes into build-windows/ and packs the content tree of build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -14,7 +15,12 @@ toolchain=$root/host/cmake/mingw-w64-x86_64.cmake
 
 scripts/setup.sh
 scripts/install-packages.sh g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev \
-  googletest nlohmann-json3-dev xvfb xauth x11-utils xdotool wmctrl openbox
+  googletest nlohmann-json3-dev xvfb xauth x11-utils xdotool wmctrl openbox nsis
+# The machines come with the .NET SDK; it restores the WebView2 SDK package.
+if ! command -v dotnet >/dev/null; then
+  echo "windows: the dotnet command is needed to restore the WebView2 SDK from NuGet" >&2
+  exit 1
+fi
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
@@ -102,6 +108,44 @@ if [[ ! -f $deps/.complete ]]; then
   trap - EXIT
 fi
 
+# The WebView2 SDK: the pinned version of its NuGet package, restored by a project that names
+# only that package, and checked against the hash kept in the repository on every run.
+pin=$root/host/cmake/webview2-sdk.txt
+pinned() { sed -n "s/^$1=//p" "$pin"; }
+webview2_package=$(pinned package)
+webview2_version=$(pinned version)
+webview2_sha512=$(pinned sha512)
+packages=$cache/nuget
+webview2_id=${webview2_package,,}
+webview2_sdk=$packages/$webview2_id/$webview2_version
+nupkg=$webview2_sdk/$webview2_id.$webview2_version.nupkg
+if [[ ! -f $nupkg ]]; then
+  echo "windows: restoring $webview2_package $webview2_version from NuGet into $packages"
+  restore=$cache/webview2-restore
+  mkdir -p "$restore"
+  # No framework reference of its own: the restore brings this one package and nothing else.
+  cat >"$restore/restore.csproj" <<EOF
+<Project Sdk="Microsoft.NET.Sdk">
+  <PropertyGroup>
+    <TargetFramework>net8.0</TargetFramework>
+    <DisableImplicitFrameworkReferences>true</DisableImplicitFrameworkReferences>
+  </PropertyGroup>
+  <ItemGroup>
+    <PackageReference Include="$webview2_package" Version="[$webview2_version]" />
+  </ItemGroup>
+</Project>
+EOF
+  DOTNET_CLI_TELEMETRY_OPTOUT=1 DOTNET_NOLOGO=1 DOTNET_SKIP_FIRST_TIME_EXPERIENCE=1 \
+    unlocked dotnet restore "$restore/restore.csproj" --packages "$packages" -v quiet
+fi
+# base64 of the binary SHA-512, the form NuGet and the pin use.
+actual=$(sha512sum "$nupkg" | cut -c1-128 | tr a-f A-F | basenc --base16 -d | base64 -w0)
+if [[ $actual != "$webview2_sha512" ]]; then
+  echo "windows: $nupkg has SHA-512 $actual, but $pin expects $webview2_sha512" >&2
+  echo "windows: refusing to build with it; remove $webview2_sdk to restore it again" >&2
+  exit 1
+fi
+
 # Wine for the tests and the packer: a prefix of ours, quiet, without the .NET and browser
 # runtimes it would offer to install, and one server kept running so that each start is quick.
 export WINEPREFIX=$cache/wine WINEDEBUG=-all WINEDLLOVERRIDES='mscoree,mshtml='
@@ -122,6 +166,6 @@ unlocked wineboot </dev/null >/dev/null 2>&1
 unlocked scripts/build.sh --target content
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DFERNWAY_DEPS_PREFIX="$deps" -DCMAKE_BUILD_TYPE=Release -DFERNWAY_CONTENT_FROM="$root/build" \
-  >/dev/null
+  -DFERNWAY_WEBVIEW2_SDK="$webview2_sdk" >/dev/null
 unlocked cmake --build build-windows
 unlocked ctest --test-dir build-windows --output-on-failure --timeout 600

@@ -1,12 +1,14 @@
-// fernway on Windows: a Win32 window. Start-up builds the context on its own thread, then opens
-// window `main`; the process ends with the window.
+// fernway on Windows: a Win32 window. Start-up builds the context on its own thread, makes sure
+// the WebView2 runtime is there, then opens window `main`; the process ends with the window.
 #include <windows.h>
 
 #include <exception>
 
 #include "context.hpp"
+#include "runtime_message.hpp"
 #include "shell_window.hpp"
 #include "startup.hpp"
+#include "webview2_loader.hpp"
 #include "window_icon.hpp"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
@@ -19,8 +21,11 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   //    the window. 2. The context, built on its own thread while this one waits.
   const AppContext context = create_context_or_exit(embedded_assets(), embedded::kWindowIcon);
 
-  // 3. and 4. The window and its message loop, until the window closes.
+  // 3. and 4. The window and its message loop, until the window closes. Without the web view's
+  //    runtime there is nothing to show: the user is told so before any window opens.
   try {
+    const win32::WebView2Loader loader = win32::WebView2Loader::beside_program();
+    if (!loader.runtime_version()) win32::exit_without_runtime(context.identity.name);
     win32::ShellWindow window(instance, context);
     return win32::run_message_loop();
   } catch (const std::exception& error) {

@@ -1,0 +1,46 @@
+// WebView2's loader, WebView2Loader.dll from the SDK, taken from the program's own folder at run
+// time: a machine without the WebView2 runtime then meets a message of ours, not a failed start.
+#pragma once
+
+#include <windows.h>
+
+#include <WebView2.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <type_traits>
+
+namespace fernway::win32 {
+
+inline constexpr const wchar_t* kWebView2LoaderName = L"WebView2Loader.dll";
+
+struct ModuleDeleter {
+  void operator()(HMODULE module) const { FreeLibrary(module); }
+};
+using ModulePtr = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleDeleter>;
+
+class WebView2Loader {
+ public:
+  // Loads the DLL at `path`; std::runtime_error with the system's reason when it cannot, or
+  // when it lacks an entry point the program calls.
+  explicit WebView2Loader(const std::wstring& path);
+
+  // The loader beside the running executable.
+  static WebView2Loader beside_program();
+
+  // The installed runtime's version, or nothing when no WebView2 runtime is installed;
+  // std::runtime_error when the loader cannot tell.
+  std::optional<std::wstring> runtime_version() const;
+
+ private:
+  using GetVersion = decltype(&::GetAvailableCoreWebView2BrowserVersionString);
+
+  ModulePtr module_;
+  GetVersion get_version_ = nullptr;
+};
+
+// The folder of the running executable, without the last separator.
+std::wstring program_folder();
+
+}  // namespace fernway::win32
