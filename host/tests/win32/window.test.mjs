@@ -1,51 +1,44 @@
-// The Windows program under wine: window `main` opens maximized with its title and icon, and the
-// program ends with status 0 when the window is closed; without a display it stops with the
-// running-failed message and status 101.
-//
-// Wine picks its display driver when its server starts, so the window gets a server and prefix
-// of its own (FERNWAY_WINE_WINDOW_PREFIX) started on this test's display, while the failure runs
-// in the prefix of the other tests (WINEPREFIX), whose server scripts/windows.sh starts without
-// one.
+// The Windows program under wine. Wine has no WebView2 runtime, so the program as built meets
+// the runtime message; beside a stand-in loader that reports a runtime it opens window `main`
+// maximized with its title and icon, and ends with status 0 when the window is closed.
+// Without a display every start ends with a running-failed line and status 101.
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
-import { once } from 'node:events';
-import { mkdirSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { run, startDisplay, waitFor } from '../program/display.mjs';
+import { run, waitFor } from '../program/display.mjs';
+import {
+  TITLE, expectRuntimeMessage, findWindow, startProgram, startWineDisplay, wine, wineEnv,
+} from './wine.mjs';
 
 const program = process.env.FERNWAY_PROGRAM;
-const wine = process.env.FERNWAY_WINE || 'wine';
+const withRuntime = process.env.FERNWAY_WITH_RUNTIME;
+const withoutLoader = process.env.FERNWAY_WITHOUT_LOADER;
+const readDialog = process.env.FERNWAY_READ_DIALOG;
 const prefix = process.env.FERNWAY_WINE_WINDOW_PREFIX || path.join(tmpdir(), 'fernway-wine-window');
-const TITLE = '雲杉漫遊記';
+
+test('without the WebView2 runtime the program says so, and ends with 101 once told', async () => {
+  assert.ok(program && readDialog, 'the program and the dialog reader are named');
+  const display = await startWineDisplay(prefix);
+  let running;
+  try {
+    running = startProgram(program, display.env);
+    await expectRuntimeMessage(running, display.env, readDialog);
+  } finally {
+    running?.kill();
+    await display.stop();
+  }
+});
 
 test('window main opens maximized with its title and icon, and closing it ends the program with 0', async () => {
-  assert.ok(program, 'FERNWAY_PROGRAM names the program');
-  mkdirSync(prefix, { recursive: true });
-  const display = await startDisplay();
-  const env = {
-    ...display.env,
-    WINEPREFIX: prefix,
-    WINEDEBUG: '-all',
-    WINEDLLOVERRIDES: 'mscoree,mshtml=',
-  };
-  let child;
+  assert.ok(withRuntime, 'FERNWAY_WITH_RUNTIME names the program beside the stand-in loader');
+  const display = await startWineDisplay(prefix);
+  const { env } = display;
+  let running;
   try {
-    child = spawn(wine, [program], { env, stdio: ['ignore', 'ignore', 'pipe'] });
-    let stderr = '';
-    child.stderr.on('data', (d) => (stderr += d));
-    const exited = once(child, 'exit');
-
-    // A new prefix is made on the first start, which takes a while.
-    const id = await waitFor(async () => {
-      const found = await run('xdotool', ['search', '--onlyvisible', '--name', `^${TITLE}$`], env);
-      return found.stdout.trim().split('\n').filter(Boolean)[0];
-    }, 'the window', 180_000);
-
-    const name = await run('xdotool', ['getwindowname', id], env);
-    assert.equal(name.stdout.trim(), TITLE);
+    running = startProgram(withRuntime, env);
+    const id = await findWindow(TITLE, env);
 
     const state = await waitFor(async () => {
       const props = await run('xprop', ['-id', id, '_NET_WM_STATE'], env);
@@ -58,22 +51,30 @@ test('window main opens maximized with its title and icon, and closing it ends t
 
     // As the close button does: the window manager asks the window to close.
     await run('wmctrl', ['-i', '-c', id], env);
-    const [code] = await exited;
-    assert.equal(code, 0, stderr);
+    assert.equal(await running.exited, 0, running.stderr());
   } finally {
-    if (child && child.exitCode === null) child.kill('SIGKILL');
-    // The server this test started, and only that one.
-    await run('wineserver', ['-k'], env);
+    running?.kill();
     await display.stop();
   }
 });
 
-test('without a display the program stops with the running-failed message and status 101', async () => {
-  assert.ok(program, 'FERNWAY_PROGRAM names the program');
-  const env = { ...process.env, WINEDEBUG: '-all', WINEDLLOVERRIDES: 'mscoree,mshtml=' };
+test('without a display every start stops with a running-failed line and status 101', async (t) => {
+  // The prefix of the other tests (WINEPREFIX), whose server scripts/windows.sh starts without
+  // a display.
+  const env = wineEnv(process.env);
   delete env.DISPLAY;
   delete env.WAYLAND_DISPLAY;
-  const result = await run(wine, [program], env);
-  assert.equal(result.code, 101);
-  assert.match(result.stderr, /^fernway: running the application failed: cannot create the window: [^\r\n]+\r?\n$/);
+  const cases = [
+    { name: 'no runtime', program, cause: /no WebView2 runtime is installed/ },
+    { name: 'a runtime', program: withRuntime, cause: /cannot create the window: [^\r\n]+/ },
+    { name: 'no loader', program: withoutLoader, cause: /cannot load WebView2Loader\.dll: [^\r\n]+/ },
+  ];
+  for (const { name, program: exe, cause } of cases) {
+    await t.test(name, async () => {
+      const result = await run(wine, [exe], env);
+      assert.equal(result.code, 101, result.stderr);
+      const line = new RegExp(`^fernway: running the application failed: ${cause.source}\\r?\\n$`);
+      assert.match(result.stderr, line);
+    });
+  }
 });

@@ -1,0 +1,65 @@
+// Test tool: prints, as one line of JSON in UTF-8, what a top-level dialog box shows: its title
+// and each control's class, text and whether it is a picture. The dialog is the visible one
+// whose title is the argument. Exit status 1 when there is none.
+//
+//   read_dialog.exe TITLE
+//
+// Under wine the console turns every character outside ASCII into "?", so the bytes go to the
+// standard output handle untouched.
+#include <windows.h>
+
+#include <shellapi.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "text.hpp"
+
+namespace {
+
+std::wstring text_of(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
+std::wstring class_of(HWND window) {
+  wchar_t name[256] = {};
+  return {name, static_cast<std::size_t>(GetClassNameW(window, name, 256))};
+}
+
+BOOL CALLBACK add_control(HWND control, LPARAM list) {
+  using fernway::win32::narrow;
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+  const std::wstring kind = class_of(control);
+  reinterpret_cast<nlohmann::json*>(list)->push_back({
+      {"class", narrow(kind)},
+      {"text", narrow(text_of(control))},
+      {"picture", kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON},
+  });
+  return TRUE;
+}
+
+}  // namespace
+
+int main() {
+  using fernway::win32::narrow;
+  int count = 0;
+  wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (args == nullptr || count != 2) return 2;
+  // "#32770" is the system's class of dialog boxes, message boxes among them.
+  HWND dialog = FindWindowW(L"#32770", args[1]);
+  LocalFree(args);
+  if (dialog == nullptr || !IsWindowVisible(dialog)) return 1;
+
+  nlohmann::json controls = nlohmann::json::array();
+  EnumChildWindows(dialog, add_control, reinterpret_cast<LPARAM>(&controls));
+  const std::string line =
+      nlohmann::json{{"title", narrow(text_of(dialog))}, {"controls", controls}}.dump() + "\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
+            &written, nullptr);
+  return written == line.size() ? 0 : 3;
+}
