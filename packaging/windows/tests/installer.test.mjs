@@ -1,0 +1,151 @@
+// The Windows installer under wine, in a new prefix of its own: a silent install puts the
+// program, its loader and the loader's licence under Program Files, a Start-menu shortcut and
+// an entry among the installed programs; the installed program starts (and, wine having no
+// WebView2 runtime, says so); a silent uninstall then leaves nothing of the program behind.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { test } from 'node:test';
+
+import { run } from '../../../host/tests/program/display.mjs';
+import {
+  TITLE, expectRuntimeMessage, startProgram, startWineDisplay, wine,
+} from '../../../host/tests/win32/wine.mjs';
+
+const setup = process.env.FERNWAY_SETUP;
+const program = process.env.FERNWAY_PROGRAM;
+const loader = process.env.FERNWAY_SDK_LOADER;
+const readDialog = process.env.FERNWAY_READ_DIALOG;
+
+const PUBLISHER = '碧溪鄉公所';
+const VERSION = '1.0.1';
+const UNINSTALL_KEY = 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\com.quillo.fernway';
+const INSTALLED = ['WebView2Loader.LICENSE.txt', 'WebView2Loader.dll', 'fernway.exe', 'uninstall.exe'];
+
+// Every file and folder of the prefix's drive C, relative to it.
+function listTree(root, from = root, found = []) {
+  for (const entry of readdirSync(from, { withFileTypes: true })) {
+    const full = path.join(from, entry.name);
+    found.push(path.relative(root, full));
+    if (entry.isDirectory() && !entry.isSymbolicLink()) listTree(root, full, found);
+  }
+  return found.sort();
+}
+
+// A key as `reg export` writes it (UTF-16 with a byte-order mark): value name → value.
+function parseRegExport(bytes) {
+  const text = bytes.toString('utf16le').replace(/^\uFEFF/, '');
+  const values = {};
+  for (const line of text.split(/\r?\n/)) {
+    const string = line.match(/^"([^"]+)"="((?:[^"\\]|\\.)*)"$/);
+    if (string) values[string[1]] = string[2].replace(/\\(.)/g, '$1');
+    const dword = line.match(/^"([^"]+)"=dword:([0-9a-f]{8})$/);
+    if (dword) values[dword[1]] = Number.parseInt(dword[2], 16);
+  }
+  return values;
+}
+
+// Wine keeps characters outside ASCII in its registry files as \xHHHH.
+const wineRegText = (text) =>
+  [...text].map((c) => (c.codePointAt(0) < 0x80 ? c : `\\x${c.codePointAt(0).toString(16)}`)).join('');
+
+const utf16 = (text) => Buffer.from(text, 'utf16le');
+
+test('silent install, the installed program, silent uninstall', async (t) => {
+  assert.ok(setup && program && loader && readDialog, 'the installer and its parts are named');
+  const prefix = mkdtempSync(path.join(tmpdir(), 'fernway-installer-'));
+  const display = await startWineDisplay(prefix);
+  // Unix paths and arguments with Chinese in them reach wine as UTF-8.
+  const env = { ...display.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' };
+  const driveC = path.join(prefix, 'drive_c');
+  const programs = path.join(driveC, 'ProgramData/Microsoft/Windows/Start Menu/Programs');
+  try {
+    const booted = await run('wineboot', ['-i'], env);
+    assert.equal(booted.code, 0, booted.stderr);
+    await run('wineserver', ['-w'], env);
+    const before = listTree(driveC);
+
+    let installDir;
+    let location;
+    await t.test('a silent install puts the program under Program Files', async () => {
+      const installed = await run(wine, [setup, '/S'], env);
+      assert.equal(installed.code, 0, installed.stderr);
+      installDir = path.join(driveC, 'Program Files', TITLE);
+      assert.deepEqual(readdirSync(installDir).sort(), INSTALLED);
+      assert.ok(readFileSync(path.join(installDir, 'fernway.exe')).equals(readFileSync(program)));
+      assert.ok(readFileSync(path.join(installDir, 'WebView2Loader.dll')).equals(readFileSync(loader)));
+      assert.match(readFileSync(path.join(installDir, 'WebView2Loader.LICENSE.txt'), 'utf8'),
+        /Copyright \(C\) Microsoft Corporation/);
+    });
+
+    await t.test('the installed programs list the program with its publisher, version and icon', async () => {
+      const file = path.join(prefix, 'uninstall-entry.reg');
+      const exported = await run(wine, ['reg', 'export', UNINSTALL_KEY, file, '/y'], env);
+      assert.equal(exported.code, 0, exported.stderr);
+      const entry = parseRegExport(readFileSync(file));
+      location = `C:\\Program Files\\${TITLE}`;
+      const { EstimatedSize: size, ...strings } = entry;
+      assert.deepEqual(strings, {
+        DisplayName: TITLE,
+        DisplayVersion: VERSION,
+        Publisher: PUBLISHER,
+        DisplayIcon: `${location}\\fernway.exe,0`,
+        InstallLocation: location,
+        UninstallString: `"${location}\\uninstall.exe"`,
+        QuietUninstallString: `"${location}\\uninstall.exe" /S`,
+        NoModify: 1,
+        NoRepair: 1,
+      });
+      // In KiB: what the installed files take, rounded down.
+      const bytes = INSTALLED.reduce((sum, name) => sum + statSync(path.join(installDir, name)).size, 0);
+      assert.equal(size, Math.floor(bytes / 1024));
+    });
+
+    await t.test('the Start menu has a shortcut to the program', () => {
+      const shortcut = readFileSync(path.join(programs, `${TITLE}.lnk`));
+      assert.equal(shortcut.readUInt32LE(0), 0x4c, 'a shell link');
+      assert.ok(shortcut.includes(utf16(location)), 'starts in the install folder');
+      assert.ok(shortcut.includes(utf16('fernway.exe')), 'points at the program');
+    });
+
+    await t.test('the installed program starts, to the runtime message', async () => {
+      const running = startProgram(`${location}\\fernway.exe`, env);
+      try {
+        await expectRuntimeMessage(running, env, readDialog);
+      } finally {
+        running.kill();
+      }
+    });
+
+    await t.test('a silent uninstall leaves no file, folder, shortcut or registry entry', async () => {
+      const removed = await run(wine, [`${location}\\uninstall.exe`, '/S'], env);
+      assert.equal(removed.code, 0, removed.stderr);
+      // The uninstaller goes on from a copy of itself in the user's Temp folder: wait for it
+      // and for the server to write the registry out.
+      await run('wineserver', ['-w'], env);
+      const query = await run(wine, ['reg', 'query', UNINSTALL_KEY], env);
+      assert.notEqual(query.code, 0, 'the uninstall entry is gone');
+      await run('wineserver', ['-w'], env);
+      for (const hive of ['system.reg', 'user.reg']) {
+        const text = readFileSync(path.join(prefix, hive), 'utf8');
+        for (const trace of ['com.quillo.fernway', 'fernway.exe', TITLE, PUBLISHER]) {
+          assert.ok(!text.includes(wineRegText(trace)), `${hive} still names ${trace}`);
+        }
+      }
+      // That copy is deleted when Windows restarts (wineboot -r stands in for the restart);
+      // its empty folder is all the uninstaller leaves, as every NSIS uninstaller does.
+      await run('wineboot', ['-r'], env);
+      await run('wineserver', ['-w'], env);
+      const left = listTree(driveC).filter((p) => !before.includes(p));
+      assert.equal(left.length, 1, left.join('\n'));
+      assert.match(left[0], /^users\/[^/]+\/Temp\/~nsu[0-9A-Za-z]*\.tmp$/);
+      assert.deepEqual(readdirSync(path.join(driveC, left[0])), []);
+      const gone = before.filter((p) => !listTree(driveC).includes(p));
+      assert.deepEqual(gone, []);
+    });
+  } finally {
+    await display.stop();
+    rmSync(prefix, { recursive: true, force: true });
+  }
+});
