@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
-# Fuzzes the host for as long as asked: every libFuzzer target (request URL -> answer, page
-# message -> reply), built with AddressSanitizer and UBSan, runs SECONDS seconds, the targets side
+# Fuzzes the host for as long as asked: every libFuzzer target (request URL -> answer and page
+# message -> reply through the shell, content bytes -> type), built with AddressSanitizer and UBSan, runs SECONDS seconds, the targets side
 # by side, from its kept seeds (host/fuzz/corpus/<target>/) and a working corpus that grows across
 # runs (build/fuzz/corpus/<target>/). Then prints, per target: executions, libFuzzer's coverage
 # (edges and features), the corpus size, the crashes found, and the line coverage of the host core
 # reached by the corpus. A crash leaves its input in build/fuzz/crashes/<target>/ and fails.
 #
-#   scripts/fuzz.sh [SECONDS [TARGET...]]   (default 3600 s, both targets;
+#   scripts/fuzz.sh [SECONDS [TARGET...]]   (default 3600 s, every target;
 #                                            e.g. nice -n 10 scripts/fuzz.sh 7200 message)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-3600}
 root=$PWD
 out=$root/build/fuzz
-targets=(request message)
+targets=(request message content)
 (($# > 1)) && targets=("${@:2}")
-core_sources=(app_config asset_store content_resolver content_type origin page_commands request_router)
+core_sources=(app_config asset_store content_resolver content_type crash_recovery origin page_commands
+  request_router shell)
 # The part of the core each target is about, for its line coverage.
 declare -A focus=(
   [request]="asset_store content_resolver content_type origin"
-  [message]="request_router page_commands origin"
+  [message]="request_router page_commands origin shell"
+  [content]="content_type"
 )
 
 [[ -f build/CMakeCache.txt ]] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -42,7 +44,7 @@ for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 coverage_of() {
   local t=$1 sources=() extra=()
   for s in "${core_sources[@]}"; do sources+=("host/src/core/$s.cpp"); done
-  [[ $t == request ]] && extra=(host/tests/core/fixture_store.cpp)
+  [[ $t == content ]] || extra=(host/tests/core/fixture_store.cpp)
   clang++ -std=c++20 -O1 -fsanitize=fuzzer -fprofile-instr-generate -fcoverage-mapping \
     -DFERNWAY_PRODUCT_NAME='"x"' -DFERNWAY_COMPANY='"x"' -DFERNWAY_VERSION='"x"' \
     -DFERNWAY_IDENTIFIER='"x"' -Ihost/src/core -Ihost/tests/core \

@@ -9,7 +9,7 @@ APT_PACKAGES=(
   nodejs npm
   libgtk-3-dev libwebkit2gtk-4.1-dev libegl-dev libbrotli-dev nlohmann-json3-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev llvm
+  clang clang-format libclang-rt-14-dev llvm
   fonts-noto-cjk
   xvfb xauth xdotool wmctrl x11-utils x11-apps dbus openbox webkit2gtk-driver chromium
   dpkg-dev file lintian desktop-file-utils appstream

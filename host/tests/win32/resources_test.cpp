@@ -1,8 +1,7 @@
 // The program's own resources, read back the way Explorer and the loader read them: the icon
 // group, the version record and the manifest.
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <array>
 #include <cstring>
@@ -76,7 +75,8 @@ TEST_F(ProgramResources, IconGroupHoldsSixPngImagesFrom16To256Pixels) {
     EXPECT_TRUE(image.starts_with("\x89PNG\r\n\x1a\n")) << i;
   }
   // And the system makes an icon of it.
-  HICON icon = static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(32512), IMAGE_ICON, 32, 32, 0));
+  HICON icon =
+      static_cast<HICON>(LoadImageW(module_, MAKEINTRESOURCEW(32512), IMAGE_ICON, 32, 32, 0));
   EXPECT_NE(icon, nullptr);
   if (icon != nullptr) DestroyIcon(icon);
 }
@@ -111,7 +111,8 @@ TEST(ProgramVersion, NamesTheProductCompanyAndVersionLanguageNeutral) {
 
   auto text = [&](std::wstring_view name) {
     const std::wstring path = L"\\StringFileInfo\\000004b0\\" + std::wstring(name);
-    if (!VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0) return std::string();
+    if (!VerQueryValueW(info.data(), path.c_str(), &value, &length) || length == 0)
+      return std::string();
     return narrow(std::wstring_view(static_cast<const wchar_t*>(value), length - 1));
   };
   EXPECT_EQ(text(L"ProductName"), "雲杉漫遊記");

@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "content_resolver.hpp"
 #include "gobject_ptr.hpp"
 
 namespace fernway::gtk {
@@ -19,9 +18,13 @@ void finish_not_found(WebKitURISchemeRequest* request) {
 // Answers on the main thread, which owns the request; the largest entry (js/vendors.js) takes
 // about 5 ms to decode.
 void answer(WebKitURISchemeRequest* request, gpointer data) {
-  const auto* store = static_cast<const AssetStore*>(data);
-  Answer answer =
-      answer_request(*store, webkit_uri_scheme_request_get_uri(request), kContentOrigin);
+  const Shell* shell = (*static_cast<const ShellLookup*>(data))();
+  if (shell == nullptr) {
+    finish_not_found(request);
+    return;
+  }
+  ContentAnswer answer = shell->answer_content(webkit_uri_scheme_request_get_uri(request));
+  // WebKit shows its own error page for a failed request; a body-less 404 would be blank.
   if (answer.status != 200) {
     finish_not_found(request);
     return;
@@ -38,9 +41,8 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
   GObjectPtr<WebKitURISchemeResponse> response{
       webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size))};
 
-  webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
-  webkit_uri_scheme_response_set_content_type(response.get(),
-                                              std::string(answer.content_type).c_str());
+  webkit_uri_scheme_response_set_status(response.get(), answer.status, answer.reason.c_str());
+  webkit_uri_scheme_response_set_content_type(response.get(), answer.content_type.c_str());
   BoxedPtr<SoupMessageHeaders, soup_message_headers_unref> headers{
       soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE)};
   // Content-Type goes into the headers too, or page scripts cannot read it.
@@ -53,10 +55,11 @@ void answer(WebKitURISchemeRequest* request, gpointer data) {
 
 }  // namespace
 
-void register_content_scheme(WebKitWebContext* context, const AssetStore& store) {
+void register_content_scheme(WebKitWebContext* context, ShellLookup shell) {
   // Not registered as "local": that would break same-origin XHR and fetch.
-  webkit_web_context_register_uri_scheme(context, std::string(kContentScheme).c_str(), answer,
-                                         const_cast<AssetStore*>(&store), nullptr);
+  webkit_web_context_register_uri_scheme(
+      context, std::string(kContentScheme).c_str(), answer, new ShellLookup(std::move(shell)),
+      [](gpointer data) { delete static_cast<ShellLookup*>(data); });
 }
 
 }  // namespace fernway::gtk

@@ -1,19 +1,17 @@
-// Serves the asset store to the web view under the content origin.
+// Carries the web view's requests for the content origin to the shell and its answers back.
 #pragma once
 
 #include <webkit2/webkit2.h>
 
-#include <string_view>
+#include <functional>
 
-#include "asset_store.hpp"
+#include "shell.hpp"
 
 namespace fernway::gtk {
 
-// WebKitGTK cannot answer http:// itself, so the content lives on a scheme of ours.
-inline constexpr std::string_view kContentScheme = "fernway";
-inline constexpr std::string_view kContentOrigin = "fernway://localhost";
+// The shell that answers, or nullptr while there is none.
+using ShellLookup = std::function<const Shell*()>;
 
-// `store` must outlive `context`.
-void register_content_scheme(WebKitWebContext* context, const AssetStore& store);
+void register_content_scheme(WebKitWebContext* context, ShellLookup shell);
 
 }  // namespace fernway::gtk

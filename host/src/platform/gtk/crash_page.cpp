@@ -1,12 +1,12 @@
 #include "crash_page.hpp"
 
+#include <string>
+
 #include "gobject_ptr.hpp"
 
 namespace fernway::gtk {
 namespace {
 
-constexpr const char* kMessage = "畫面暫時無法顯示";
-constexpr const char* kReloadLabel = "重新載入";
 constexpr const char* kStyleClass = "crash-page";
 // Large enough to read and to press on a touch screen at a stand.
 constexpr const char* kStyle =
@@ -29,14 +29,15 @@ void add_style(GtkWidget* page) {
 
 }  // namespace
 
-GtkWidget* create_crash_page(ReloadHandler on_reload, gpointer data) {
+GtkWidget* create_crash_page(const CrashPageText& text, ReloadHandler on_reload, gpointer data) {
   GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, kSpacing);
   add_style(box);
   gtk_widget_set_halign(box, GTK_ALIGN_CENTER);
   gtk_widget_set_valign(box, GTK_ALIGN_CENTER);
-  gtk_box_pack_start(GTK_BOX(box), gtk_label_new(kMessage), FALSE, FALSE, 0);
+  gtk_box_pack_start(GTK_BOX(box), gtk_label_new(std::string(text.message).c_str()), FALSE, FALSE,
+                     0);
 
-  GtkWidget* button = gtk_button_new_with_label(kReloadLabel);
+  GtkWidget* button = gtk_button_new_with_label(std::string(text.reload_label).c_str());
   gtk_widget_set_halign(button, GTK_ALIGN_CENTER);
   g_signal_connect(button, "clicked", G_CALLBACK(on_reload), data);
   gtk_box_pack_start(GTK_BOX(box), button, FALSE, FALSE, 0);

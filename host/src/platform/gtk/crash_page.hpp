@@ -4,11 +4,13 @@
 
 #include <gtk/gtk.h>
 
+#include "shell.hpp"
+
 namespace fernway::gtk {
 
 using ReloadHandler = void (*)(GtkButton* button, gpointer data);
 
 // A new floating widget; `on_reload` runs with `data` when its button is pressed.
-GtkWidget* create_crash_page(ReloadHandler on_reload, gpointer data);
+GtkWidget* create_crash_page(const CrashPageText& text, ReloadHandler on_reload, gpointer data);
 
 }  // namespace fernway::gtk

@@ -15,47 +15,46 @@
 #include "embedded_files.hpp"
 #include "gl_probe.hpp"
 #include "gobject_ptr.hpp"
-#include "request_router.hpp"
 #include "shell_window.hpp"
 #include "startup.hpp"
 
 namespace fernway::gtk {
 namespace {
 
-struct Shell {
+struct Program {
   const AppContext& context;
   GtkApplication* app;
   bool automation;
   bool software_gl;
-  RequestRouter router{context.identity, context.permissions, std::string(kContentOrigin)};
   GObjectPtr<WebKitWebContext> web_context{};
   std::unique_ptr<ShellWindow> window{};
 };
 
-void open_window(Shell& shell, GObjectPtr<WebKitWebView> view) {
-  shell.window =
-      std::make_unique<ShellWindow>(shell.app, shell.context, std::move(view), shell.router);
+void open_window(Program& program) {
+  program.window = std::make_unique<ShellWindow>(
+      program.app, program.context,
+      ViewSettings{program.web_context.get(), program.automation, program.software_gl});
 }
 
 WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer data) {
-  auto* shell = static_cast<Shell*>(data);
-  if (shell->window) return nullptr;  // the program has one window
-  open_window(*shell, create_web_view(shell->web_context.get(), true, shell->software_gl));
-  g_application_release(G_APPLICATION(shell->app));  // the window keeps the program alive now
+  auto* program = static_cast<Program*>(data);
+  if (program->window) return nullptr;  // the program has one window
+  open_window(*program);
+  g_application_release(G_APPLICATION(program->app));  // the window keeps the program alive now
   // WebDriver's view opens no start page of its own; the session navigates.
-  return shell->window->view();
+  return program->window->view();
 }
 
 void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer data) {
-  auto* shell = static_cast<Shell*>(data);
+  auto* program = static_cast<Program*>(data);
   BoxedPtr<WebKitApplicationInfo, webkit_application_info_unref> info{
       webkit_application_info_new()};
   webkit_application_info_set_name(info.get(),
-                                   std::string(shell->context.identity.identifier).c_str());
+                                   std::string(program->context.identity.identifier).c_str());
   webkit_application_info_set_version(info.get(), PROJECT_VERSION_MAJOR, PROJECT_VERSION_MINOR,
                                       PROJECT_VERSION_PATCH);
   webkit_automation_session_set_application_info(session, info.get());
-  g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), shell);
+  g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_create_web_view), program);
 }
 
 // WebKit frees its caches, collects garbage and drops JIT code only under memory pressure, which
@@ -73,33 +72,36 @@ WebKitWebContext* create_web_context() {
 }
 
 void on_activate(GtkApplication*, gpointer data) {
-  auto* shell = static_cast<Shell*>(data);
-  if (shell->web_context) return;  // activated once: there is one window
-  shell->web_context.reset(create_web_context());
+  auto* program = static_cast<Program*>(data);
+  if (program->web_context) return;  // activated once: there is one window
+  program->web_context.reset(create_web_context());
   // Every file comes from memory and every play is a new page load: caching pages and
   // resources would only hold memory that a long-running stand never gives back.
-  webkit_web_context_set_cache_model(shell->web_context.get(), WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-  register_content_scheme(shell->web_context.get(), *shell->context.assets);
+  webkit_web_context_set_cache_model(program->web_context.get(),
+                                     WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  // Requests come only from the window's view, so the window is there to answer them.
+  register_content_scheme(program->web_context.get(),
+                          [program]() -> const Shell* { return program->window.get(); });
 
-  if (shell->automation) {
-    webkit_web_context_set_automation_allowed(shell->web_context.get(), TRUE);
-    g_signal_connect(shell->web_context.get(), "automation-started",
-                     G_CALLBACK(on_automation_started), shell);
-    g_application_hold(G_APPLICATION(shell->app));  // until WebDriver asks for the view
+  if (program->automation) {
+    webkit_web_context_set_automation_allowed(program->web_context.get(), TRUE);
+    g_signal_connect(program->web_context.get(), "automation-started",
+                     G_CALLBACK(on_automation_started), program);
+    g_application_hold(G_APPLICATION(program->app));  // until WebDriver asks for the view
     return;
   }
-  open_window(*shell, create_web_view(shell->web_context.get(), false, shell->software_gl));
-  shell->window->load_home();
+  open_window(*program);
+  program->window->go_home();
 }
 
 int run(const AppContext& context, GtkApplication* app, bool automation, bool software_gl) {
-  Shell shell{context, app, automation, software_gl};
-  g_signal_connect(app, "activate", G_CALLBACK(on_activate), &shell);
+  Program program{context, app, automation, software_gl};
+  g_signal_connect(app, "activate", G_CALLBACK(on_activate), &program);
   // Only our own name goes to GApplication: there is no command line to parse.
   char* args[] = {g_get_prgname() != nullptr ? const_cast<char*>(g_get_prgname()) : nullptr,
                   nullptr};
   int status = g_application_run(G_APPLICATION(app), 1, args);
-  shell.window.reset();
+  program.window.reset();
   return status;
 }
 

@@ -2,23 +2,16 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
-#include "content_scheme.hpp"
 #include "crash_page.hpp"
 #include "embedded_files.hpp"
-#include "origin.hpp"
 
 namespace fernway::gtk {
 namespace {
 
 constexpr const char* kBridgeChannel = "shell";
 
-std::string content_uri_pattern() {
-  return std::string(kContentOrigin) + "/*";
-}
-
-void install_page_bridge(WebKitUserContentManager* manager) {
-  const std::string pattern = content_uri_pattern();
-  const char* allow[] = {pattern.c_str(), nullptr};
+void install_page_bridge(WebKitUserContentManager* manager, const std::string& origin_pattern) {
+  const char* allow[] = {origin_pattern.c_str(), nullptr};
   const std::string source(reinterpret_cast<const char*>(embedded::kPageBridge.data()),
                            embedded::kPageBridge.size());
   // Top frame only, content origin only, before any page script runs.
@@ -37,7 +30,8 @@ GdkPixbuf* icon_pixbuf(std::span<const std::uint8_t> rgba) {
 }
 
 void disable_feature(WebKitSettings* settings, std::string_view identifier) {
-  BoxedPtr<WebKitFeatureList, webkit_feature_list_unref> features{webkit_settings_get_all_features()};
+  BoxedPtr<WebKitFeatureList, webkit_feature_list_unref> features{
+      webkit_settings_get_all_features()};
   for (gsize i = 0; i < webkit_feature_list_get_length(features.get()); ++i) {
     WebKitFeature* feature = webkit_feature_list_get(features.get(), i);
     if (identifier == webkit_feature_get_identifier(feature)) {
@@ -46,12 +40,11 @@ void disable_feature(WebKitSettings* settings, std::string_view identifier) {
   }
 }
 
-}  // namespace
-
-GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation,
-                                          bool software_gl) {
+// A web view with the page bridge installed for `origin_pattern` that takes no drops.
+GObjectPtr<WebKitWebView> create_web_view(const ViewSettings& with,
+                                          const std::string& origin_pattern) {
   GObjectPtr<WebKitUserContentManager> manager{webkit_user_content_manager_new()};
-  install_page_bridge(manager.get());
+  install_page_bridge(manager.get(), origin_pattern);
   GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
   webkit_settings_set_enable_javascript(settings.get(), TRUE);
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
@@ -60,14 +53,14 @@ GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automa
   // draw on a 2D canvas, and Skia draws that faster on the CPU than through a software GL. A
   // canvas drawn on the CPU showed tiles of older frames while WebKit passed on only the damaged
   // parts of each frame, so the whole frame goes.
-  if (software_gl) {
+  if (with.software_gl) {
     webkit_settings_set_enable_webgl(settings.get(), FALSE);
     webkit_settings_set_enable_2d_canvas_acceleration(settings.get(), FALSE);
     disable_feature(settings.get(), "PropagateDamagingInformation");
   }
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager", manager.get(),
-      "settings", settings.get(), "is-controlled-by-automation", automation, nullptr));
+      WEBKIT_TYPE_WEB_VIEW, "web-context", with.context, "user-content-manager", manager.get(),
+      "settings", settings.get(), "is-controlled-by-automation", with.automation, nullptr));
   // A file dragged over the page would reach its scripts as drag events; nothing here takes
   // drops, so the view is no drop target at all.
   gtk_drag_dest_unset(GTK_WIDGET(view));
@@ -75,12 +68,10 @@ GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automa
   return GObjectPtr<WebKitWebView>{WEBKIT_WEB_VIEW(g_object_ref_sink(view))};
 }
 
-ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context,
-                         GObjectPtr<WebKitWebView> view, const RequestRouter& router)
-    : label_(context.window.label),
-      router_(router),
-      view_(std::move(view)),
-      home_uri_(std::string(kContentOrigin) + "/" + std::string(context.window.start_page)) {
+}  // namespace
+
+ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const ViewSettings& view)
+    : Shell(context), view_(create_web_view(view, origin_pattern())) {
   GtkWidget* window = gtk_application_window_new(app);
   window_.reset(GTK_WIDGET(g_object_ref(window)));
   GtkWindow* w = GTK_WINDOW(window);
@@ -94,9 +85,7 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context,
   if (config.maximized) gtk_window_maximize(w);
 
   pages_ = gtk_stack_new();
-  crash_page_ = create_crash_page(on_reload_pressed, this);
   gtk_stack_add_named(GTK_STACK(pages_), GTK_WIDGET(view_.get()), "view");
-  gtk_stack_add_named(GTK_STACK(pages_), crash_page_, "crash");
   gtk_container_add(GTK_CONTAINER(window), pages_);
   g_signal_connect(view_.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view_.get(), "close", G_CALLBACK(on_view_close), this);
@@ -119,9 +108,33 @@ ShellWindow::~ShellWindow() {
   if (open_) gtk_widget_destroy(window_.get());
 }
 
-void ShellWindow::load_home() {
+void ShellWindow::load(const std::string& address) {
   gtk_stack_set_visible_child(GTK_STACK(pages_), GTK_WIDGET(view_.get()));
-  webkit_web_view_load_uri(view_.get(), home_uri_.c_str());
+  webkit_web_view_load_uri(view_.get(), address.c_str());
+}
+
+void ShellWindow::show_crash_page(const CrashPageText& text) {
+  if (crash_page_ == nullptr) {
+    crash_page_ = create_crash_page(text, on_reload_pressed, this);
+    gtk_stack_add_named(GTK_STACK(pages_), crash_page_, "crash");
+    gtk_widget_show_all(crash_page_);
+  }
+  gtk_stack_set_visible_child(GTK_STACK(pages_), crash_page_);
+  gtk_widget_child_focus(crash_page_, GTK_DIR_TAB_FORWARD);  // Enter presses reload
+}
+
+void ShellWindow::post_reply(ReplyTo reply_to, const RouterReply& reply) {
+  auto pending = pending_.find(reply_to);
+  if (pending == pending_.end()) return;
+  WebKitScriptMessageReply* to = pending->second.reply.get();
+  if (reply.ok) {
+    GObjectPtr<JSCValue> result{
+        jsc_value_new_string(pending->second.context.get(), reply.payload.c_str())};
+    webkit_script_message_reply_return_value(to, result.get());
+  } else {
+    webkit_script_message_reply_return_error_message(to, reply.payload.c_str());
+  }
+  pending_.erase(pending);
 }
 
 std::string ShellWindow::title() const {
@@ -155,28 +168,28 @@ void ShellWindow::close() {
 }
 
 gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                       WebKitPolicyDecisionType type, gpointer) {
+                                       WebKitPolicyDecisionType type, gpointer data) {
+  NavigationKind kind;
   switch (type) {
-    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
-      // Only the content origin is ever shown: a dropped file (file://) or an outside link
-      // leaves the page where it is.
-      auto* navigation = WEBKIT_NAVIGATION_POLICY_DECISION(decision);
-      WebKitNavigationAction* action =
-          webkit_navigation_policy_decision_get_navigation_action(navigation);
-      const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-      if (uri != nullptr && is_on_origin(uri, kContentOrigin)) {
-        webkit_policy_decision_use(decision);
-      } else {
-        webkit_policy_decision_ignore(decision);
-      }
-      return TRUE;
-    }
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
+      kind = NavigationKind::load;
+      break;
     case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
-      webkit_policy_decision_ignore(decision);  // one window only
-      return TRUE;
+      kind = NavigationKind::new_window;
+      break;
     default:
-      return FALSE;
+      return FALSE;  // responses: WebKit's own rules
   }
+  WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+      WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const auto* self = static_cast<ShellWindow*>(data);
+  if (self->decide_navigation(uri != nullptr ? uri : "", kind) == Verdict::allow) {
+    webkit_policy_decision_use(decision);
+  } else {
+    webkit_policy_decision_ignore(decision);
+  }
+  return TRUE;
 }
 
 gboolean ShellWindow::on_script_message(WebKitUserContentManager*, JSCValue* value,
@@ -188,40 +201,30 @@ gboolean ShellWindow::on_script_message(WebKitUserContentManager*, JSCValue* val
   }
   GCharPtr text{jsc_value_to_string(value)};
   const char* caller = webkit_web_view_get_uri(self->view_.get());
-  RouterReply answer = self->router_.handle(text.get(), caller != nullptr ? caller : "", *self);
-  if (answer.ok) {
-    GObjectPtr<JSCValue> result{
-        jsc_value_new_string(jsc_value_get_context(value), answer.payload.c_str())};
-    webkit_script_message_reply_return_value(reply, result.get());
-  } else {
-    webkit_script_message_reply_return_error_message(reply, answer.payload.c_str());
-  }
+  const ReplyTo reply_to = self->next_reply_++;
+  self->pending_.emplace(
+      reply_to, PendingReply{BoxedPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref>{
+                                 webkit_script_message_reply_ref(reply)},
+                             GObjectPtr<JSCContext>{
+                                 JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)))}});
+  self->receive_message(text.get(), caller != nullptr ? caller : "", reply_to);
   return TRUE;
 }
 
 void ShellWindow::on_view_close(WebKitWebView*, gpointer data) {
-  static_cast<ShellWindow*>(data)->close();
+  static_cast<ShellWindow*>(data)->page_requested_close();
 }
 
 void ShellWindow::on_web_process_terminated(WebKitWebView*,
                                             WebKitWebProcessTerminationReason reason,
                                             gpointer data) {
-  auto* self = static_cast<ShellWindow*>(data);
-  const bool reload = self->recovery_.on_crash(CrashRecovery::Clock::now()) ==
-                      CrashRecovery::Action::reload_home;
-  g_message("the page's process %s; %s",
-            reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "ended",
-            reload ? "loading the home page again" : "showing the reload button");
-  if (reload) {
-    self->load_home();
-  } else {
-    gtk_stack_set_visible_child(GTK_STACK(self->pages_), self->crash_page_);
-    gtk_widget_child_focus(self->crash_page_, GTK_DIR_TAB_FORWARD);  // Enter presses reload
-  }
+  g_message("the page's process %s",
+            reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "ended");
+  static_cast<ShellWindow*>(data)->page_process_died();
 }
 
 void ShellWindow::on_reload_pressed(GtkButton*, gpointer data) {
-  static_cast<ShellWindow*>(data)->load_home();
+  static_cast<ShellWindow*>(data)->go_home();
 }
 
 void ShellWindow::on_destroy(GtkWidget*, gpointer data) {

@@ -1,39 +1,33 @@
-// Window `main`: a GTK window whose whole client area is the web view.
+// Window `main`: a GTK window whose whole client area is the web view. It carries out the
+// shell's primitives; every decision is the core's.
 #pragma once
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <functional>
+#include <map>
 #include <string>
 
-#include "context.hpp"
-#include "crash_recovery.hpp"
 #include "gobject_ptr.hpp"
-#include "request_router.hpp"
+#include "shell.hpp"
 
 namespace fernway::gtk {
 
-// A web view with the page bridge installed that takes no drops. `automation`: the view
-// WebDriver drives. With `software_gl` the view offers no WebGL, so that pages fall back to the 2D
-// canvas: on a software GL rasteriser WebGL is several times slower.
-GObjectPtr<WebKitWebView> create_web_view(WebKitWebContext* context, bool automation,
-                                          bool software_gl);
+// How the window's web view is made.
+struct ViewSettings {
+  WebKitWebContext* context;
+  bool automation;   // the view WebDriver drives
+  bool software_gl;  // offer no WebGL: on a software GL rasteriser it is several times slower
+};
 
-class ShellWindow final : public WindowControl {
+class ShellWindow final : public Shell {
  public:
-  // Shows `view` in a new window of `app`, configured from `context`.
-  ShellWindow(GtkApplication* app, const AppContext& context, GObjectPtr<WebKitWebView> view,
-              const RequestRouter& router);
+  // A new window of `app`, configured from `context`, showing a new web view.
+  ShellWindow(GtkApplication* app, const AppContext& context, const ViewSettings& view);
   ~ShellWindow() override;
-  ShellWindow(const ShellWindow&) = delete;
-  ShellWindow& operator=(const ShellWindow&) = delete;
 
-  // Loads the start page (the home page).
-  void load_home();
   WebKitWebView* view() const { return view_.get(); }
 
-  std::string_view label() const override { return label_; }
   std::string title() const override;
   WindowSize inner_size() const override;
   double scale_factor() const override;
@@ -41,6 +35,10 @@ class ShellWindow final : public WindowControl {
   void close() override;
 
  private:
+  void load(const std::string& address) override;
+  void show_crash_page(const CrashPageText& text) override;
+  void post_reply(ReplyTo reply_to, const RouterReply& reply) override;
+
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
   static gboolean on_script_message(WebKitUserContentManager* manager, JSCValue* value,
@@ -51,14 +49,17 @@ class ShellWindow final : public WindowControl {
   static void on_reload_pressed(GtkButton* button, gpointer self);
   static void on_destroy(GtkWidget* window, gpointer self);
 
-  std::string label_;
-  const RequestRouter& router_;
+  struct PendingReply {
+    BoxedPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref> reply;
+    GObjectPtr<JSCContext> context;  // where the resolved value is made
+  };
+
   GObjectPtr<GtkWidget> window_;  // our reference; GTK keeps its own while the window is open
   GObjectPtr<WebKitWebView> view_;
-  std::string home_uri_;
-  GtkWidget* pages_;  // the web view, or the crash page in its place; owned by the window
-  GtkWidget* crash_page_;
-  CrashRecovery recovery_;
+  GtkWidget* pages_;                 // the web view, or the crash page in its place
+  GtkWidget* crash_page_ = nullptr;  // made when first shown; owned by the window
+  std::map<ReplyTo, PendingReply> pending_;
+  ReplyTo next_reply_ = 0;
   bool open_ = true;
 };
 

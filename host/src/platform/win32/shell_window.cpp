@@ -77,8 +77,8 @@ ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context)
   // The title goes to UTF-16 once, here.
   const std::wstring title = widen(config.title);
   window_ = CreateWindowExW(0, kWindowClass, title.c_str(), window_style(config), CW_USEDEFAULT,
-                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                            instance, this);
+                            CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
+                            this);
   if (window_ == nullptr) fail("cannot create the window");
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
@@ -114,8 +114,8 @@ void ShellWindow::set_restored_size() {
 
 std::string ShellWindow::title() const {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window_)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(window_, text.data(),
-                                                      static_cast<int>(text.size()))));
+  text.resize(static_cast<std::size_t>(
+      GetWindowTextW(window_, text.data(), static_cast<int>(text.size()))));
   return narrow(text);
 }
 
@@ -140,8 +140,7 @@ void ShellWindow::close() {
   if (window_ != nullptr) PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-LRESULT CALLBACK ShellWindow::window_proc(HWND window, UINT message, WPARAM wparam,
-                                          LPARAM lparam) {
+LRESULT CALLBACK ShellWindow::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     // The first message that carries CreateWindowExW's last argument.
     auto* created = reinterpret_cast<const CREATESTRUCTW*>(lparam);

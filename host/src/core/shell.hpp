@@ -1,0 +1,116 @@
+// The one shell every platform shares. It decides: which navigations the window follows, where a
+// page message goes and what it is answered, what happens when the page's process dies, and what
+// a content request gets. A backend only carries out its primitives, the pure virtual functions
+// below, which the compiler makes every backend supply.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "asset_store.hpp"
+#include "context.hpp"
+#include "crash_recovery.hpp"
+#include "request_router.hpp"
+#include "window_control.hpp"
+
+namespace fernway {
+
+// The origin the pages are served from. WebKitGTK cannot answer http:// itself, so Linux uses a
+// scheme of ours; WebView2 answers plain http:// on a .localhost name that never reaches a network.
+#ifdef _WIN32
+inline constexpr std::string_view kContentScheme = "http";
+inline constexpr std::string_view kContentHost = "fernway.localhost";
+inline constexpr std::string_view kContentOrigin = "http://fernway.localhost";
+#else
+inline constexpr std::string_view kContentScheme = "fernway";
+inline constexpr std::string_view kContentHost = "localhost";
+inline constexpr std::string_view kContentOrigin = "fernway://localhost";
+#endif
+
+// What a web view asks before it leaves the page it shows.
+enum class NavigationKind {
+  load,       // the window itself: a link, a reload, a redirect, a dropped file
+  new_window  // a page asking for another window
+};
+
+enum class Verdict { allow, refuse };
+
+// The answer to one content request, complete: a backend copies it out as it stands.
+struct ContentAnswer {
+  int status = 200;
+  std::string reason;  // "OK", "Not Found"
+  std::string content_type;
+  std::vector<std::pair<std::string, std::string>> headers;  // Content-Type among them
+  Bytes body;
+};
+
+// What the window shows when the page's process keeps dying.
+struct CrashPageText {
+  std::string_view message;
+  std::string_view reload_label;
+};
+inline constexpr CrashPageText kCrashPageText{"畫面暫時無法顯示", "重新載入"};
+
+// A backend's handle for one page message still to be answered.
+using ReplyTo = std::uint64_t;
+
+class Shell : public WindowControl {
+ public:
+  Shell(const AppContext& context, std::string_view content_origin = kContentOrigin);
+  ~Shell() override = default;
+  Shell(const Shell&) = delete;
+  Shell& operator=(const Shell&) = delete;
+
+  const std::string& origin() const { return origin_; }
+  // Every address of the content origin, as web views match them ("<origin>/*").
+  std::string origin_pattern() const { return origin_ + "/*"; }
+  const std::string& home_address() const { return home_; }
+
+  // Only the content origin is ever shown: no other window, outside link, file:// (a dropped
+  // file), data: or blob: address. Depends on nothing but its arguments.
+  Verdict decide_navigation(std::string_view address, NavigationKind kind) const;
+
+  // The content store's answer to a request for `address`.
+  ContentAnswer answer_content(std::string_view address) const;
+
+  // A page message `text` from the page at `caller`; answered through post_reply(reply_to, ...).
+  void receive_message(std::string_view text, std::string_view caller, ReplyTo reply_to);
+
+  // Loads the home page: at start, and when the crash page's button is pressed.
+  void go_home();
+
+  // The web view's process died at `now`: the home page comes back, unless it died again within
+  // CrashRecovery::kRepeatWindow, when the crash page takes its place.
+  void page_process_died(CrashRecovery::Clock::time_point now = CrashRecovery::Clock::now());
+
+  // The page asked to close its window (window.close() in script).
+  void page_requested_close() { close(); }
+
+  std::string_view label() const final { return label_; }
+
+ protected:
+  // The primitives. Besides these, the window queries of WindowControl: title(), inner_size(),
+  // scale_factor(), is_maximized() and close() (after any reply has gone out).
+
+  // Shows the web view (in place of the crash page, if that is shown) and loads `address`.
+  virtual void load(const std::string& address) = 0;
+  // Shows the crash page in place of the web view, its button bound to go_home().
+  virtual void show_crash_page(const CrashPageText& text) = 0;
+  // Settles the page's pending message: resolves it with `reply.payload` (JSON) when
+  // `reply.ok`, else rejects it with `reply.payload` as the reason.
+  virtual void post_reply(ReplyTo reply_to, const RouterReply& reply) = 0;
+
+ private:
+  std::string label_;
+  std::string origin_;
+  std::string home_;
+  const AssetStore& assets_;
+  RequestRouter router_;
+  CrashRecovery recovery_;
+};
+
+}  // namespace fernway

@@ -1,0 +1,177 @@
+#include "shell.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixture_store.hpp"
+
+namespace fernway {
+namespace {
+
+using std::chrono::seconds;
+using testing::FixtureStore;
+
+constexpr std::string_view kOrigin = "fernway://localhost";
+const std::string kHomePage = "<!doctype html><title>home</title>";
+
+const FixtureStore& fixture() {
+  static const FixtureStore store({{"/index.html", kHomePage}, {"/css/main.css", "body{}"}});
+  return store;
+}
+
+AppContext context_of(const AssetStore& assets) {
+  return AppContext{kIdentity, kMainWindow, &assets, kMainWindowPermissions, {}};
+}
+
+// Records what the shell asks of its backend, in order.
+class FakeBackend final : public Shell {
+ public:
+  explicit FakeBackend(const AppContext& context) : Shell(context, kOrigin) {}
+
+  std::vector<std::string> calls;
+  std::vector<std::pair<ReplyTo, RouterReply>> replies;
+
+  std::string title() const override { return "雲杉漫遊記"; }
+  WindowSize inner_size() const override { return {1920, 940}; }
+  double scale_factor() const override { return 1.5; }
+  bool is_maximized() const override { return true; }
+  void close() override { calls.push_back("close"); }
+
+ private:
+  void load(const std::string& address) override { calls.push_back("load " + address); }
+  void show_crash_page(const CrashPageText& text) override {
+    calls.push_back("crash page " + std::string(text.message) + " / " +
+                    std::string(text.reload_label));
+  }
+  void post_reply(ReplyTo reply_to, const RouterReply& reply) override {
+    replies.emplace_back(reply_to, reply);
+  }
+};
+
+struct Navigation {
+  std::string address;
+  NavigationKind kind;
+  Verdict verdict;
+};
+
+TEST(Shell, DecidesEveryNavigationFromTheAddressAndItsKind) {
+  const std::vector<Navigation> table = {
+      {"fernway://localhost/index.html", NavigationKind::load, Verdict::allow},
+      {"fernway://localhost/", NavigationKind::load, Verdict::allow},
+      {"fernway://localhost/catch.html?x#y", NavigationKind::load, Verdict::allow},
+      {"fernway://localhost/no/such/page", NavigationKind::load, Verdict::allow},
+      // Another window, even of our own pages: there is one window.
+      {"fernway://localhost/index.html", NavigationKind::new_window, Verdict::refuse},
+      {"https://example.org/", NavigationKind::new_window, Verdict::refuse},
+      // Outside links, a dropped file, addresses that carry their own content.
+      {"https://example.org/", NavigationKind::load, Verdict::refuse},
+      {"http://localhost/index.html", NavigationKind::load, Verdict::refuse},
+      {"file:///home/user/picture.png", NavigationKind::load, Verdict::refuse},
+      {"data:text/html,<p>hi</p>", NavigationKind::load, Verdict::refuse},
+      {"blob:fernway://localhost/4f1c-9a", NavigationKind::load, Verdict::refuse},
+      {"about:blank", NavigationKind::load, Verdict::refuse},
+      {"javascript:alert(1)", NavigationKind::load, Verdict::refuse},
+      // Look-alike hosts.
+      {"fernway://localhostile/index.html", NavigationKind::load, Verdict::refuse},
+      {"fernway://localhost.example.org/", NavigationKind::load, Verdict::refuse},
+      {"fernway://localhost@example.org/", NavigationKind::load, Verdict::refuse},
+      {"", NavigationKind::load, Verdict::refuse},
+  };
+  FakeBackend shell(context_of(fixture().store()));
+  for (const Navigation& n : table) {
+    EXPECT_EQ(shell.decide_navigation(n.address, n.kind), n.verdict)
+        << n.address << (n.kind == NavigationKind::new_window ? " (new window)" : "");
+  }
+  EXPECT_TRUE(shell.calls.empty());  // a verdict changes nothing by itself
+}
+
+TEST(Shell, OwnsTheOriginAndTheHomeAddress) {
+  FakeBackend shell(context_of(fixture().store()));
+  EXPECT_EQ(shell.origin(), "fernway://localhost");
+  EXPECT_EQ(shell.origin_pattern(), "fernway://localhost/*");
+  EXPECT_EQ(shell.home_address(), "fernway://localhost/index.html");
+  EXPECT_EQ(shell.label(), "main");
+  shell.go_home();
+  EXPECT_EQ(shell.calls, (std::vector<std::string>{"load fernway://localhost/index.html"}));
+}
+
+TEST(Shell, AnswersAContentRequestAsOneCompleteValue) {
+  FakeBackend shell(context_of(fixture().store()));
+  ContentAnswer css = shell.answer_content("fernway://localhost/css/main.css?v=2#top");
+  EXPECT_EQ(css.status, 200);
+  EXPECT_EQ(css.reason, "OK");
+  EXPECT_EQ(css.content_type, "text/css");
+  EXPECT_EQ(std::string(css.body.begin(), css.body.end()), "body{}");
+  using Headers = decltype(css.headers);
+  EXPECT_EQ(css.headers, (Headers{{"Content-Type", "text/css"},
+                                  {"Access-Control-Allow-Origin", "fernway://localhost"}}));
+
+  // A path that names no file is the home page.
+  ContentAnswer missing = shell.answer_content("fernway://localhost/nothing/here");
+  EXPECT_EQ(missing.status, 200);
+  EXPECT_EQ(std::string(missing.body.begin(), missing.body.end()), kHomePage);
+}
+
+TEST(Shell, AnswersNotFoundOnlyWhenEvenTheHomePageIsMissing) {
+  FixtureStore empty(FixtureStore::Files{{"/css/main.css", "body{}"}});
+  FakeBackend shell(context_of(empty.store()));
+  ContentAnswer answer = shell.answer_content("fernway://localhost/index.html");
+  EXPECT_EQ(answer.status, 404);
+  EXPECT_EQ(answer.reason, "Not Found");
+  EXPECT_TRUE(answer.body.empty());
+}
+
+TEST(Shell, RoutesAPageMessageAndPostsItsReplyToTheSameHandle) {
+  FakeBackend shell(context_of(fixture().store()));
+  shell.receive_message(R"({"command":"window.innerSize"})", "fernway://localhost/index.html", 7);
+  shell.receive_message(R"({"command":"window.setSize","args":{"width":1}})",
+                        "fernway://localhost/index.html", 8);
+  shell.receive_message(R"({"command":"app.info"})", "https://example.org/", 9);
+  shell.receive_message("not json", "fernway://localhost/index.html", 10);
+  ASSERT_EQ(shell.replies.size(), 4u);
+  EXPECT_EQ(shell.replies[0].first, 7u);
+  EXPECT_TRUE(shell.replies[0].second.ok);
+  EXPECT_EQ(shell.replies[0].second.payload, R"({"height":940,"width":1920})");
+  for (std::size_t i = 1; i < 4; ++i) {
+    EXPECT_EQ(shell.replies[i].first, 7u + i);
+    EXPECT_FALSE(shell.replies[i].second.ok) << shell.replies[i].second.payload;
+  }
+  EXPECT_TRUE(shell.calls.empty());  // refusals leave the window alone
+}
+
+TEST(Shell, ClosesTheWindowOnTheClosePageCommandAndOnThePagesOwnRequest) {
+  FakeBackend shell(context_of(fixture().store()));
+  shell.receive_message(R"({"command":"window.close","args":{"label":"other"}})",
+                        "fernway://localhost/index.html", 1);
+  EXPECT_TRUE(shell.calls.empty());
+  shell.receive_message(R"({"command":"window.close","args":{"label":"main"}})",
+                        "fernway://localhost/index.html", 2);
+  ASSERT_EQ(shell.replies.size(), 2u);
+  EXPECT_FALSE(shell.replies[0].second.ok);
+  EXPECT_TRUE(shell.replies[1].second.ok);
+  EXPECT_EQ(shell.calls, (std::vector<std::string>{"close"}));
+
+  FakeBackend other(context_of(fixture().store()));
+  other.page_requested_close();
+  EXPECT_EQ(other.calls, (std::vector<std::string>{"close"}));
+}
+
+TEST(Shell, ReloadsHomeAfterACrashAndShowsTheCrashPageWhenItDiesAgainSoon) {
+  FakeBackend shell(context_of(fixture().store()));
+  const CrashRecovery::Clock::time_point t0{seconds(5000)};
+  shell.page_process_died(t0);
+  shell.page_process_died(t0 + seconds(29));
+  shell.go_home();  // the crash page's button
+  shell.page_process_died(t0 + seconds(29) + CrashRecovery::kRepeatWindow);
+  EXPECT_EQ(shell.calls, (std::vector<std::string>{
+                             "load fernway://localhost/index.html",
+                             "crash page 畫面暫時無法顯示 / 重新載入",
+                             "load fernway://localhost/index.html",
+                             "load fernway://localhost/index.html",
+                         }));
+}
+
+}  // namespace
+}  // namespace fernway
