@@ -8,13 +8,11 @@
 //   "denied"              E_ACCESSDENIED, no version
 #include <windows.h>
 
-#include <objbase.h>
-
 #include <cstring>
 #include <string_view>
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
-GetAvailableCoreWebView2BrowserVersionString(PCWSTR, LPWSTR* version) {
+    GetAvailableCoreWebView2BrowserVersionString(PCWSTR, LPWSTR* version) {
   *version = nullptr;
   wchar_t buffer[32] = {};
   const DWORD length = GetEnvironmentVariableW(L"FERNWAY_TEST_RUNTIME", buffer, 32);

@@ -8,10 +8,7 @@
 // standard output handle untouched.
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "text.hpp"
@@ -20,8 +17,8 @@ namespace {
 
 std::wstring text_of(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
@@ -44,14 +41,11 @@ BOOL CALLBACK add_control(HWND control, LPARAM list) {
 
 }  // namespace
 
-int main() {
+int wmain(int argc, wchar_t** argv) {
   using fernway::win32::narrow;
-  int count = 0;
-  wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (args == nullptr || count != 2) return 2;
+  if (argc != 2) return 2;
   // "#32770" is the system's class of dialog boxes, message boxes among them.
-  HWND dialog = FindWindowW(L"#32770", args[1]);
-  LocalFree(args);
+  HWND dialog = FindWindowW(L"#32770", argv[1]);
   if (dialog == nullptr || !IsWindowVisible(dialog)) return 1;
 
   nlohmann::json controls = nlohmann::json::array();
@@ -59,7 +53,7 @@ int main() {
   const std::string line =
       nlohmann::json{{"title", narrow(text_of(dialog))}, {"controls", controls}}.dump() + "\n";
   DWORD written = 0;
-  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()),
-            &written, nullptr);
+  WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
+            nullptr);
   return written == line.size() ? 0 : 3;
 }

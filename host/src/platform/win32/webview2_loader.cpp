@@ -48,8 +48,8 @@ std::optional<std::wstring> WebView2Loader::runtime_version() const {
   // No runtime: the loader says "file not found"; an answer without a version means the same.
   if (result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) return std::nullopt;
   if (FAILED(result)) {
-    throw std::runtime_error(system_error("cannot ask for the WebView2 runtime's version",
-                                          static_cast<DWORD>(result)));
+    throw std::runtime_error(
+        system_error("cannot ask for the WebView2 runtime's version", static_cast<DWORD>(result)));
   }
   if (!version) return std::nullopt;
   return std::wstring(version.get());

@@ -2,9 +2,8 @@
 // time: a machine without the WebView2 runtime then meets a message of ours, not a failed start.
 #pragma once
 
-#include <windows.h>
-
 #include <WebView2.h>
+#include <windows.h>
 
 #include <memory>
 #include <optional>
