@@ -1,6 +1,7 @@
 // Test stand-in for the SDK's WebView2Loader.dll: answers the runtime's version as the
 // environment variable FERNWAY_TEST_RUNTIME asks, so that both sides of the program's runtime
-// check can be seen under wine, where no WebView2 runtime can be installed.
+// check can be seen under wine, where no WebView2 runtime can be installed. The environment it
+// is asked for never arrives, so the program shows its window and waits for the web view.
 //
 //   unset or "installed"  S_OK and a version
 //   "not-found"           HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), no version
@@ -24,5 +25,11 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
   *version = static_cast<LPWSTR>(CoTaskMemAlloc(sizeof kVersion));
   if (*version == nullptr) return E_OUTOFMEMORY;
   std::memcpy(*version, kVersion, sizeof kVersion);
+  return S_OK;
+}
+
+// The environment never arrives: the program shows its window and waits for the web view.
+extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
+    CreateCoreWebView2EnvironmentWithOptions(PCWSTR, PCWSTR, void*, void*) {
   return S_OK;
 }

@@ -18,7 +18,10 @@ const withoutLoader = process.env.FERNWAY_WITHOUT_LOADER;
 const readDialog = process.env.FERNWAY_READ_DIALOG;
 const prefix = process.env.FERNWAY_WINE_WINDOW_PREFIX || path.join(tmpdir(), 'fernway-wine-window');
 
-test('without the WebView2 runtime the program says so, and ends with 101 once told', async () => {
+// A hang fails its own test, named, rather than the whole file at ctest's limit.
+const LONG = { timeout: 240_000 };
+
+test('without the WebView2 runtime the program says so, and ends with 101 once told', LONG, async () => {
   assert.ok(program && readDialog, 'the program and the dialog reader are named');
   const display = await startWineDisplay(prefix);
   let running;
@@ -31,7 +34,7 @@ test('without the WebView2 runtime the program says so, and ends with 101 once t
   }
 });
 
-test('window main opens maximized with its title and icon, and closing it ends the program with 0', async () => {
+test('window main opens maximized with its title and icon, and closing it ends the program with 0', LONG, async () => {
   assert.ok(withRuntime, 'FERNWAY_WITH_RUNTIME names the program beside the stand-in loader');
   const display = await startWineDisplay(prefix);
   const { env } = display;
@@ -58,7 +61,7 @@ test('window main opens maximized with its title and icon, and closing it ends t
   }
 });
 
-test('without a display every start stops with a running-failed line and status 101', async (t) => {
+test('without a display every start stops with a running-failed line and status 101', LONG, async (t) => {
   // The prefix of the other tests (WINEPREFIX), whose server scripts/windows.sh starts without
   // a display.
   const env = wineEnv(process.env);

@@ -41,7 +41,9 @@ export async function startWineDisplay(prefix) {
   return {
     env,
     async stop() {
+      // Killed, and gone: a wine started meanwhile would reach the dying server and hang.
       await run('wineserver', ['-k'], env);
+      await run('wineserver', ['-w'], env);
       await display.stop();
     },
   };

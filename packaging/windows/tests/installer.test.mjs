@@ -52,7 +52,7 @@ const wineRegText = (text) =>
 
 const utf16 = (text) => Buffer.from(text, 'utf16le');
 
-test('silent install, the installed program, silent uninstall', async (t) => {
+test('silent install, the installed program, silent uninstall', { timeout: 540_000 }, async (t) => {
   assert.ok(setup && program && loader && readDialog, 'the installer and its parts are named');
   const prefix = mkdtempSync(path.join(tmpdir(), 'fernway-installer-'));
   const display = await startWineDisplay(prefix);

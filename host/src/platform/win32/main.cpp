@@ -1,13 +1,17 @@
-// fernway on Windows: a Win32 window. Start-up builds the context on its own thread, makes sure
-// the WebView2 runtime is there, then opens window `main`; the process ends with the window.
+// fernway on Windows: a Win32 window with the WebView2 web view. Start-up builds the context on
+// its own thread, makes sure the WebView2 runtime is there, then opens window `main`; the
+// process ends with the window.
+#include <objbase.h>
 #include <windows.h>
 
 #include <exception>
+#include <stdexcept>
 
 #include "context.hpp"
 #include "runtime_message.hpp"
 #include "shell_window.hpp"
 #include "startup.hpp"
+#include "text.hpp"
 #include "webview2_loader.hpp"
 #include "window_icon.hpp"
 
@@ -26,8 +30,18 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   try {
     const win32::WebView2Loader loader = win32::WebView2Loader::beside_program();
     if (!loader.runtime_version()) win32::exit_without_runtime(context.identity.name);
-    win32::ShellWindow window(instance, context);
-    return win32::run_message_loop();
+    // WebView2 lives in a single-threaded apartment on this thread.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (FAILED(com)) {
+      throw std::runtime_error(win32::system_error("cannot start COM", static_cast<DWORD>(com)));
+    }
+    int status;
+    {
+      win32::ShellWindow window(instance, context, loader);
+      status = win32::run_message_loop(window);
+    }
+    CoUninitialize();
+    return status;
   } catch (const std::exception& error) {
     exit_on_failure(running_failed(error.what()));
   }

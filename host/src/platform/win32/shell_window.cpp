@@ -1,10 +1,14 @@
 #include "shell_window.hpp"
 
+#include <shlobj.h>
+
 #include <cstdlib>
+#include <exception>
 #include <span>
 #include <stdexcept>
 #include <vector>
 
+#include "startup.hpp"
 #include "text.hpp"
 
 namespace fernway::win32 {
@@ -12,9 +16,16 @@ namespace {
 
 constexpr const wchar_t* kWindowClass = L"fernway.main";
 constexpr int kLogicalDpi = USER_DEFAULT_SCREEN_DPI;
+// The crash page's button; Enter presses it, as the default button of a dialog.
+constexpr int kReloadButton = IDOK;
 
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(system_error(what, GetLastError()));
+}
+
+// Running cannot go on without the web view.
+[[noreturn]] void web_view_failed(std::string_view what, HRESULT result) {
+  exit_on_failure(running_failed(system_error(what, static_cast<DWORD>(result))));
 }
 
 // A 32-bit icon from straight-alpha RGBA rows (the system wants BGRA; the mask goes unused
@@ -67,8 +78,9 @@ DWORD window_style(const WindowConfig& config) {
 
 }  // namespace
 
-ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context)
-    : label_(context.window.label),
+ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context,
+                         const WebView2Loader& loader)
+    : Shell(context),
       restored_{context.window.width, context.window.height},
       icon_(icon_from_rgba(context.window_icon, kWindowIconSize)) {
   if (!icon_) fail("cannot make the window icon");
@@ -84,20 +96,117 @@ ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context)
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
   set_restored_size();
 
-  // The web view goes here: a WebView2 controller on this window, its bounds the whole client
-  // area (kept so on WM_SIZE), pointed at the start page on the content origin. Until then the
-  // client area stays empty. docs/windows.md describes it call by call.
-
   ShowWindow(window_, config.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
+  start_web_view(loader, context.identity.identifier);
 }
 
 ShellWindow::~ShellWindow() {
+  view_.reset();
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
+}
+
+// The environment, then the controller on this window, each when WebView2 has made it; then
+// the web view takes over and the home page loads once the page bridge is in place.
+void ShellWindow::start_web_view(const WebView2Loader& loader, std::string_view identifier) {
+  auto made_controller =
+      make_handler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
+                   IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
+          [this](HRESULT result, ICoreWebView2Controller* controller) {
+            if (FAILED(result)) web_view_failed("cannot make the web view", result);
+            try {
+              view_ = std::make_unique<WebView>(*this, environment_.Get(), controller,
+                                                [this] { go_home(); });
+            } catch (const std::exception& error) {
+              exit_on_failure(running_failed(error.what()));
+            }
+            layout();
+            return S_OK;
+          });
+  auto made_environment =
+      make_handler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
+                   IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
+          [this, made_controller](HRESULT result, ICoreWebView2Environment* environment) {
+            if (FAILED(result)) web_view_failed("cannot start the WebView2 runtime", result);
+            environment_ = environment;
+            const HRESULT asked =
+                environment->CreateCoreWebView2Controller(window_, made_controller.Get());
+            if (FAILED(asked)) web_view_failed("cannot make the web view", asked);
+            return S_OK;
+          });
+  const HRESULT started =
+      loader.create_environment(user_data_folder(identifier), made_environment.Get());
+  if (FAILED(started)) web_view_failed("cannot start the WebView2 runtime", started);
+}
+
+void ShellWindow::load(const std::string& address) {
+  hide_crash_page();
+  view_->navigate(address);
+}
+
+void ShellWindow::post_reply(ReplyTo reply_to, const RouterReply& reply) {
+  view_->post_reply(reply_to, reply);
+}
+
+// A plain page of the window's own in place of the web view: the text and a reload button.
+void ShellWindow::show_crash_page(const CrashPageText& text) {
+  view_->set_visible(false);
+  if (crash_text_ == nullptr) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
+                               GetDpiForWindow(window_));
+    metrics.lfMessageFont.lfHeight *= 2;  // read from across the room
+    crash_font_.reset(CreateFontIndirectW(&metrics.lfMessageFont));
+    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
+    crash_text_ = CreateWindowExW(0, L"STATIC", widen(text.message).c_str(),
+                                  WS_CHILD | SS_CENTER | SS_CENTERIMAGE, 0, 0, 0, 0, window_,
+                                  nullptr, instance, nullptr);
+    crash_button_ = CreateWindowExW(0, L"BUTTON", widen(text.reload_label).c_str(),
+                                    WS_CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, window_,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kReloadButton)),
+                                    instance, nullptr);
+    for (HWND part : {crash_text_, crash_button_}) {
+      SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(crash_font_.get()), TRUE);
+    }
+  }
+  layout();
+  ShowWindow(crash_text_, SW_SHOW);
+  ShowWindow(crash_button_, SW_SHOW);
+  SetFocus(crash_button_);
+}
+
+void ShellWindow::hide_crash_page() {
+  if (crash_text_ == nullptr) return;
+  ShowWindow(crash_text_, SW_HIDE);
+  ShowWindow(crash_button_, SW_HIDE);
+  view_->set_visible(true);
+}
+
+bool ShellWindow::crash_page_key(MSG& message) {
+  return crash_button_ != nullptr && IsWindowVisible(crash_button_) &&
+         IsDialogMessageW(window_, &message);
+}
+
+// The web view fills the client area; the crash page's text and button sit in its middle.
+void ShellWindow::layout() {
+  RECT client{};
+  GetClientRect(window_, &client);
+  if (view_) view_->set_bounds(client);
+  if (crash_text_ == nullptr) return;
+  const double scale = scale_factor();
+  const int width = client.right;
+  const int middle = client.bottom / 2;
+  const int text_height = static_cast<int>(80 * scale);
+  const int button_width = static_cast<int>(200 * scale);
+  const int button_height = static_cast<int>(56 * scale);
+  MoveWindow(crash_text_, 0, middle - text_height, width, text_height, TRUE);
+  MoveWindow(crash_button_, (width - button_width) / 2, middle + static_cast<int>(16 * scale),
+             button_width, button_height, TRUE);
 }
 
 // The restored (not maximized) size: the configured client area in this monitor's pixels.
@@ -155,6 +264,23 @@ LRESULT CALLBACK ShellWindow::window_proc(HWND window, UINT message, WPARAM wpar
 
 LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
+    case WM_SIZE:
+      layout();
+      return 0;
+    case WM_MOVE:
+      if (view_) view_->parent_moved();
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wparam) == kReloadButton && crash_button_ != nullptr &&
+          IsWindowVisible(crash_button_)) {
+        try {
+          go_home();
+        } catch (const std::exception& error) {
+          exit_on_failure(running_failed(error.what()));
+        }
+        return 0;
+      }
+      return DefWindowProcW(window, message, wparam, lparam);
     case WM_DPICHANGED: {
       // Moved to a monitor of another scale: take the size the system suggests for it.
       const auto* suggested = reinterpret_cast<const RECT*>(lparam);
@@ -164,6 +290,7 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       return 0;
     }
     case WM_DESTROY:
+      view_.reset();  // the controller closes while its window still exists
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       window_ = nullptr;
       PostQuitMessage(0);  // the only window: the program ends with it
@@ -173,15 +300,27 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
   }
 }
 
-int run_message_loop() {
+int run_message_loop(ShellWindow& window) {
   MSG message;
   BOOL got;
   while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
     if (got == -1) return EXIT_FAILURE;
+    if (window.crash_page_key(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+std::wstring user_data_folder(std::string_view identifier) {
+  wchar_t* raw = nullptr;
+  const HRESULT result = SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &raw);
+  const CoTaskString local(raw);
+  if (FAILED(result)) {
+    throw std::runtime_error(
+        system_error("cannot find the local application data folder", static_cast<DWORD>(result)));
+  }
+  return std::wstring(local.get()) + L"\\" + widen(identifier);
 }
 
 }  // namespace fernway::win32

@@ -1,4 +1,5 @@
-// Window `main` on Win32: a top-level window whose whole client area is for the web view.
+// Window `main` on Win32: a top-level window whose whole client area is the WebView2 web view.
+// It carries out the shell's primitives; every decision is the core's.
 #pragma once
 
 #include <windows.h>
@@ -8,7 +9,9 @@
 #include <type_traits>
 
 #include "context.hpp"
-#include "window_control.hpp"
+#include "shell.hpp"
+#include "webview.hpp"
+#include "webview2_loader.hpp"
 
 namespace fernway::win32 {
 
@@ -17,18 +20,24 @@ struct IconDeleter {
 };
 using IconPtr = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
 
-class ShellWindow final : public WindowControl {
+struct FontDeleter {
+  void operator()(HFONT font) const { DeleteObject(font); }
+};
+using FontPtr = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
+
+class ShellWindow final : public Shell {
  public:
-  // Creates the window as `context` configures it and shows it; std::runtime_error with the
-  // system's reason when it cannot.
-  ShellWindow(HINSTANCE instance, const AppContext& context);
+  // Creates the window as `context` configures it, shows it and starts making its web view
+  // through `loader`; std::runtime_error with the system's reason when it cannot.
+  ShellWindow(HINSTANCE instance, const AppContext& context, const WebView2Loader& loader);
   ~ShellWindow() override;
   ShellWindow(const ShellWindow&) = delete;
   ShellWindow& operator=(const ShellWindow&) = delete;
 
   HWND handle() const { return window_; }
+  // Whether `message` is a key for the crash page's button (then it has been handled).
+  bool crash_page_key(MSG& message);
 
-  std::string_view label() const override { return label_; }
   std::string title() const override;
   WindowSize inner_size() const override;
   double scale_factor() const override;
@@ -36,17 +45,31 @@ class ShellWindow final : public WindowControl {
   void close() override;
 
  private:
+  void load(const std::string& address) override;
+  void show_crash_page(const CrashPageText& text) override;
+  void post_reply(ReplyTo reply_to, const RouterReply& reply) override;
+
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void set_restored_size();
+  void start_web_view(const WebView2Loader& loader, std::string_view identifier);
+  void layout();
+  void hide_crash_page();
 
-  std::string label_;
   WindowSize restored_;  // logical pixels of the client area
   IconPtr icon_;
   HWND window_ = nullptr;
+  ComPtr<ICoreWebView2Environment> environment_;
+  std::unique_ptr<WebView> view_;  // once WebView2 has made it
+  HWND crash_text_ = nullptr;      // the crash page's text and button, made when first shown
+  HWND crash_button_ = nullptr;
+  FontPtr crash_font_;
 };
 
 // Dispatches messages until the window has gone; returns the exit status it ended with.
-int run_message_loop();
+int run_message_loop(ShellWindow& window);
+
+// Where the web view keeps its profile: %LOCALAPPDATA%\<identifier>.
+std::wstring user_data_folder(std::string_view identifier);
 
 }  // namespace fernway::win32

@@ -34,6 +34,14 @@ WebView2Loader::WebView2Loader(const std::wstring& path) : module_(LoadLibraryW(
   if (!module_) throw std::runtime_error(loader_error("cannot load", GetLastError()));
   get_version_ =
       entry_point<GetVersion>(module_.get(), "GetAvailableCoreWebView2BrowserVersionString");
+  create_environment_ =
+      entry_point<CreateEnvironment>(module_.get(), "CreateCoreWebView2EnvironmentWithOptions");
+}
+
+HRESULT WebView2Loader::create_environment(
+    const std::wstring& user_data_folder,
+    ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done) const {
+  return create_environment_(nullptr, user_data_folder.c_str(), nullptr, done);
 }
 
 WebView2Loader WebView2Loader::beside_program() {

@@ -32,11 +32,19 @@ class WebView2Loader {
   // std::runtime_error when the loader cannot tell.
   std::optional<std::wstring> runtime_version() const;
 
+  // Starts making the web view's environment with its profile in `user_data_folder` and the
+  // runtime's defaults; `done` is called with the outcome.
+  HRESULT create_environment(
+      const std::wstring& user_data_folder,
+      ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done) const;
+
  private:
   using GetVersion = decltype(&::GetAvailableCoreWebView2BrowserVersionString);
+  using CreateEnvironment = decltype(&::CreateCoreWebView2EnvironmentWithOptions);
 
   ModulePtr module_;
   GetVersion get_version_ = nullptr;
+  CreateEnvironment create_environment_ = nullptr;
 };
 
 // The folder of the running executable, without the last separator.

@@ -1,0 +1,256 @@
+#include "webview.hpp"
+
+#include <shlwapi.h>
+
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+#include "embedded_files.hpp"
+#include "startup.hpp"
+#include "text.hpp"
+
+namespace fernway::win32 {
+namespace {
+
+void check(HRESULT result, std::string_view what) {
+  if (FAILED(result)) throw std::runtime_error(system_error(what, static_cast<DWORD>(result)));
+}
+
+// An exception must not cross back into WebView2: a handler that fails says so with E_FAIL.
+template <typename Function>
+HRESULT guarded(Function&& body) {
+  try {
+    std::forward<Function>(body)();
+    return S_OK;
+  } catch (const std::exception&) {
+    return E_FAIL;
+  }
+}
+
+std::wstring uri_of(auto* object) {
+  std::wstring uri;
+  take_string([object](LPWSTR* raw) { return object->get_Uri(raw); }, uri);
+  return uri;
+}
+
+}  // namespace
+
+std::wstring page_bridge_script(std::string_view origin) {
+  const std::span<const std::uint8_t> source = embedded::kPageBridge;
+  std::string script(source.begin(), source.end());
+  static constexpr std::string_view kPlaceholder = "(ORIGIN);";
+  const std::size_t at = script.rfind(kPlaceholder);
+  if (at == std::string::npos) throw std::logic_error("the page bridge names no ORIGIN");
+  std::string argument = nlohmann::json(std::string(origin)).dump();
+  argument.insert(0, 1, '(');
+  argument.append(");");
+  script.replace(at, kPlaceholder.size(), argument);
+  return widen(script);
+}
+
+WebView::WebView(Shell& shell, ICoreWebView2Environment* environment,
+                 ICoreWebView2Controller* controller, std::function<void()> ready)
+    : shell_(shell), environment_(environment), controller_(controller) {
+  check(controller_->get_CoreWebView2(view_.GetAddressOf()), "cannot reach the web view");
+  apply_settings();
+  add_event_handlers();
+  // The bridge must be in place before the first page: the page loads once WebView2 has it.
+  auto added = make_handler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
+                            IID_ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>(
+      [ready = std::move(ready)](HRESULT result, LPCWSTR) {
+        if (FAILED(result)) {
+          exit_on_failure(running_failed(
+              system_error("cannot add the page bridge", static_cast<DWORD>(result))));
+        }
+        ready();
+        return S_OK;
+      });
+  check(view_->AddScriptToExecuteOnDocumentCreated(page_bridge_script(shell_.origin()).c_str(),
+                                                   added.Get()),
+        "cannot add the page bridge");
+  check(controller_->put_IsVisible(TRUE), "cannot show the web view");
+  controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+}
+
+WebView::~WebView() {
+  for (const auto& remove : removers_) remove();
+  controller_->Close();
+}
+
+void WebView::apply_settings() {
+  ComPtr<ICoreWebView2Settings> settings;
+  check(view_->get_Settings(settings.GetAddressOf()), "cannot reach the web view's settings");
+  // Scripts and page messages on; nothing of a browser: no developer tools, context menu,
+  // zoom, status bar, browser keys (reload, print, find), swipe navigation or dropped files.
+  settings->put_IsScriptEnabled(TRUE);
+  settings->put_IsWebMessageEnabled(TRUE);
+  settings->put_AreDevToolsEnabled(FALSE);
+  settings->put_AreDefaultContextMenusEnabled(FALSE);
+  settings->put_IsZoomControlEnabled(FALSE);
+  settings->put_IsStatusBarEnabled(FALSE);
+  // Runtimes that lack a later interface lack its feature too.
+  if (auto keys = query<ICoreWebView2Settings3>(settings.Get(), IID_ICoreWebView2Settings3)) {
+    keys->put_AreBrowserAcceleratorKeysEnabled(FALSE);
+  }
+  if (auto pinch = query<ICoreWebView2Settings5>(settings.Get(), IID_ICoreWebView2Settings5)) {
+    pinch->put_IsPinchZoomEnabled(FALSE);
+  }
+  if (auto swipe = query<ICoreWebView2Settings6>(settings.Get(), IID_ICoreWebView2Settings6)) {
+    swipe->put_IsSwipeNavigationEnabled(FALSE);
+  }
+  // Without it a dropped file is a navigation to file://, which the shell refuses.
+  if (auto drops =
+          query<ICoreWebView2Controller4>(controller_.Get(), IID_ICoreWebView2Controller4)) {
+    drops->put_AllowExternalDrop(FALSE);
+  }
+}
+
+void WebView::add_event_handlers() {
+  ICoreWebView2* view = view_.Get();
+  // Registers `on` for an event of the web view and notes how to remove it.
+  auto add = [this, view](auto add_handler, auto remove_handler, auto handler) {
+    EventRegistrationToken token{};
+    check((view->*add_handler)(handler.Get(), &token), "cannot follow the web view's events");
+    removers_.push_back([view, remove_handler, token] { (view->*remove_handler)(token); });
+  };
+
+  check(view->AddWebResourceRequestedFilter(widen(shell_.origin_pattern()).c_str(),
+                                            COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL),
+        "cannot serve the content origin");
+  add(&ICoreWebView2::add_WebResourceRequested, &ICoreWebView2::remove_WebResourceRequested,
+      make_handler<ICoreWebView2WebResourceRequestedEventHandler,
+                   IID_ICoreWebView2WebResourceRequestedEventHandler>(
+          [this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
+            return guarded([&] { answer_content(args); });
+          }));
+  add(&ICoreWebView2::add_WebMessageReceived, &ICoreWebView2::remove_WebMessageReceived,
+      make_handler<ICoreWebView2WebMessageReceivedEventHandler,
+                   IID_ICoreWebView2WebMessageReceivedEventHandler>(
+          [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
+            return guarded([&] { receive_message(args); });
+          }));
+  // The same verdict for the page and for each frame in it.
+  for (auto [adder, remover] : {
+           std::pair{&ICoreWebView2::add_NavigationStarting,
+                     &ICoreWebView2::remove_NavigationStarting},
+           std::pair{&ICoreWebView2::add_FrameNavigationStarting,
+                     &ICoreWebView2::remove_FrameNavigationStarting},
+       }) {
+    add(adder, remover,
+        make_handler<ICoreWebView2NavigationStartingEventHandler,
+                     IID_ICoreWebView2NavigationStartingEventHandler>(
+            [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+              return guarded([&] { decide_navigation(args); });
+            }));
+  }
+  add(&ICoreWebView2::add_NewWindowRequested, &ICoreWebView2::remove_NewWindowRequested,
+      make_handler<ICoreWebView2NewWindowRequestedEventHandler,
+                   IID_ICoreWebView2NewWindowRequestedEventHandler>(
+          [this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
+            return guarded([&] { decide_new_window(args); });
+          }));
+  add(&ICoreWebView2::add_ProcessFailed, &ICoreWebView2::remove_ProcessFailed,
+      make_handler<ICoreWebView2ProcessFailedEventHandler,
+                   IID_ICoreWebView2ProcessFailedEventHandler>(
+          [this](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* args) {
+            return guarded([&] { process_failed(args); });
+          }));
+  add(&ICoreWebView2::add_WindowCloseRequested, &ICoreWebView2::remove_WindowCloseRequested,
+      make_handler<ICoreWebView2WindowCloseRequestedEventHandler,
+                   IID_ICoreWebView2WindowCloseRequestedEventHandler>(
+          [this](ICoreWebView2*, IUnknown*) {
+            return guarded([&] { shell_.page_requested_close(); });
+          }));
+}
+
+void WebView::answer_content(ICoreWebView2WebResourceRequestedEventArgs* args) {
+  ComPtr<ICoreWebView2WebResourceRequest> request;
+  check(args->get_Request(request.GetAddressOf()), "cannot read a content request");
+  const ContentAnswer answer = shell_.answer_content(narrow(uri_of(request.Get())));
+  // The stream holds its own copy of the body; the answer's buffer goes when this returns.
+  ComPtr<IStream> body;
+  body.Attach(SHCreateMemStream(answer.body.data(), static_cast<UINT>(answer.body.size())));
+  if (!body) throw std::runtime_error("cannot make a stream for the answer");
+  std::string headers;
+  for (const auto& [name, value] : answer.headers) {
+    if (!headers.empty()) headers += "\r\n";
+    headers += name + ": " + value;
+  }
+  ComPtr<ICoreWebView2WebResourceResponse> response;
+  check(environment_->CreateWebResourceResponse(body.Get(), answer.status,
+                                                widen(answer.reason).c_str(),
+                                                widen(headers).c_str(), response.GetAddressOf()),
+        "cannot make a content answer");
+  check(args->put_Response(response.Get()), "cannot answer a content request");
+}
+
+void WebView::receive_message(ICoreWebView2WebMessageReceivedEventArgs* args) {
+  std::wstring source;
+  std::wstring text;
+  if (!take_string([args](LPWSTR* raw) { return args->get_Source(raw); }, source)) return;
+  if (!take_string([args](LPWSTR* raw) { return args->TryGetWebMessageAsString(raw); }, text)) {
+    return;  // not the bridge's envelope: no one waits for an answer
+  }
+  const auto envelope = nlohmann::json::parse(narrow(text), nullptr, false);
+  if (!envelope.is_object() || !envelope.contains("id") || !envelope.contains("message")) return;
+  const auto& id = envelope["id"];
+  const auto& message = envelope["message"];
+  if (!id.is_number_unsigned() || !message.is_string()) return;
+  shell_.receive_message(message.get_ref<const std::string&>(), narrow(source), id.get<ReplyTo>());
+}
+
+void WebView::decide_navigation(ICoreWebView2NavigationStartingEventArgs* args) {
+  if (shell_.decide_navigation(narrow(uri_of(args)), NavigationKind::load) == Verdict::refuse) {
+    args->put_Cancel(TRUE);  // the page stays where it is
+  }
+}
+
+void WebView::decide_new_window(ICoreWebView2NewWindowRequestedEventArgs* args) {
+  if (shell_.decide_navigation(narrow(uri_of(args)), NavigationKind::new_window) ==
+      Verdict::refuse) {
+    args->put_Handled(TRUE);  // handled, with no window given: nothing opens
+  }
+}
+
+void WebView::process_failed(ICoreWebView2ProcessFailedEventArgs* args) {
+  COREWEBVIEW2_PROCESS_FAILED_KIND kind{};
+  check(args->get_ProcessFailedKind(&kind), "cannot read which process failed");
+  switch (kind) {
+    case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED:
+    case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE:
+      shell_.page_process_died();
+      break;
+    case COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED:
+      // The web view itself is gone and cannot load anything again.
+      exit_on_failure(running_failed("the WebView2 browser process ended"));
+    default:
+      break;  // a helper process: WebView2 starts another by itself
+  }
+}
+
+void WebView::navigate(const std::string& address) {
+  check(view_->Navigate(widen(address).c_str()), "cannot load " + address);
+}
+
+void WebView::post_reply(ReplyTo reply_to, const RouterReply& reply) {
+  const nlohmann::json answer{{"id", reply_to}, {"ok", reply.ok}, {"payload", reply.payload}};
+  view_->PostWebMessageAsJson(widen(answer.dump()).c_str());
+}
+
+void WebView::set_bounds(const RECT& bounds) {
+  controller_->put_Bounds(bounds);
+}
+
+void WebView::set_visible(bool visible) {
+  controller_->put_IsVisible(visible ? TRUE : FALSE);
+  if (visible) controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+}
+
+void WebView::parent_moved() {
+  controller_->NotifyParentWindowPositionChanged();
+}
+
+}  // namespace fernway::win32

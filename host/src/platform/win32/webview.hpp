@@ -1,0 +1,58 @@
+// The WebView2 web view of window `main`. It takes over a controller that WebView2 has made on
+// the window, sets it up as a kiosk-like game needs it, and hands each of its events to the
+// shell, which decides; it carries out what the shell's primitives ask of a web view.
+#pragma once
+
+#include <WebView2.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "com.hpp"
+#include "shell.hpp"
+
+namespace fernway::win32 {
+
+class WebView {
+ public:
+  // Sets up `controller` for `shell`; `ready` is called once the page bridge is in place, when
+  // the first page may load. std::runtime_error when WebView2 refuses a step.
+  WebView(Shell& shell, ICoreWebView2Environment* environment, ICoreWebView2Controller* controller,
+          std::function<void()> ready);
+  // Removes the handlers and closes the controller.
+  ~WebView();
+  WebView(const WebView&) = delete;
+  WebView& operator=(const WebView&) = delete;
+
+  void navigate(const std::string& address);
+  // Settles the page's request `reply_to` with the router's answer.
+  void post_reply(ReplyTo reply_to, const RouterReply& reply);
+  // In the parent window's client coordinates, in pixels.
+  void set_bounds(const RECT& bounds);
+  void set_visible(bool visible);
+  // Tells the view that the parent window moved (menus and tooltips follow it).
+  void parent_moved();
+
+ private:
+  void apply_settings();
+  void add_event_handlers();
+  void answer_content(ICoreWebView2WebResourceRequestedEventArgs* args);
+  void receive_message(ICoreWebView2WebMessageReceivedEventArgs* args);
+  void decide_navigation(ICoreWebView2NavigationStartingEventArgs* args);
+  void decide_new_window(ICoreWebView2NewWindowRequestedEventArgs* args);
+  void process_failed(ICoreWebView2ProcessFailedEventArgs* args);
+
+  Shell& shell_;
+  ComPtr<ICoreWebView2Environment> environment_;
+  ComPtr<ICoreWebView2Controller> controller_;
+  ComPtr<ICoreWebView2> view_;
+  // Each registered handler's remover, run on destruction.
+  std::vector<std::function<void()>> removers_;
+};
+
+// The page bridge for pages of `origin`, as the script run at every document's creation.
+std::wstring page_bridge_script(std::string_view origin);
+
+}  // namespace fernway::win32

@@ -1,0 +1,527 @@
+// The WebView2 backend's COM handling, driven through fake WebView2 objects: what the web view
+// is told at set-up, and how each of its events reaches the shell and comes back as WebView2
+// calls. The shell here is the core's, over a small table; its primitives forward to the web
+// view as window `main` does.
+#include "webview.hpp"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "fixture_store.hpp"
+#include "text.hpp"
+#include "webview2_stubs.hpp"
+
+namespace fernway::win32 {
+namespace {
+
+const std::string kHomePage = "<!doctype html><title>home</title>";
+const std::string kStyle = "body { margin: 0 }";
+// A picture's bytes: the PNG signature, then a zero byte and bytes above 0x7f.
+const std::string kPicture("\x89PNG\r\n\x1a\n\0\xff\x80rest", 16);
+
+LPWSTR co_string(std::wstring_view text) {
+  const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+  auto* copy = static_cast<LPWSTR>(CoTaskMemAlloc(bytes));
+  std::copy(text.begin(), text.end(), copy);
+  copy[text.size()] = L'\0';
+  return copy;
+}
+
+template <typename Fake, typename... Args>
+ComPtr<Fake> make(Args&&... args) {
+  ComPtr<Fake> fake;
+  fake.Attach(new Fake(std::forward<Args>(args)...));
+  return fake;
+}
+
+// Records every setting it is given.
+class FakeSettings final : public Stub<ICoreWebView2Settings6> {
+ public:
+  std::map<std::string, BOOL> given;
+#define FERNWAY_SETTING(name)                                 \
+  HRESULT STDMETHODCALLTYPE put_##name(BOOL value) override { \
+    given[#name] = value;                                     \
+    return S_OK;                                              \
+  }
+  FERNWAY_SETTING(IsScriptEnabled)
+  FERNWAY_SETTING(IsWebMessageEnabled)
+  FERNWAY_SETTING(AreDefaultScriptDialogsEnabled)
+  FERNWAY_SETTING(IsStatusBarEnabled)
+  FERNWAY_SETTING(AreDevToolsEnabled)
+  FERNWAY_SETTING(AreDefaultContextMenusEnabled)
+  FERNWAY_SETTING(AreHostObjectsAllowed)
+  FERNWAY_SETTING(IsZoomControlEnabled)
+  FERNWAY_SETTING(IsBuiltInErrorPageEnabled)
+  FERNWAY_SETTING(AreBrowserAcceleratorKeysEnabled)
+  FERNWAY_SETTING(IsPasswordAutosaveEnabled)
+  FERNWAY_SETTING(IsGeneralAutofillEnabled)
+  FERNWAY_SETTING(IsPinchZoomEnabled)
+  FERNWAY_SETTING(IsSwipeNavigationEnabled)
+#undef FERNWAY_SETTING
+};
+
+// The web view: keeps each handler it is given and records what it is asked to do.
+class FakeView final : public Stub<ICoreWebView2> {
+ public:
+  ComPtr<FakeSettings> settings = make<FakeSettings>();
+  std::wstring script;
+  ComPtr<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler> script_added;
+  std::vector<std::pair<std::wstring, COREWEBVIEW2_WEB_RESOURCE_CONTEXT>> filters;
+  ComPtr<ICoreWebView2WebResourceRequestedEventHandler> resource_requested;
+  ComPtr<ICoreWebView2WebMessageReceivedEventHandler> message_received;
+  ComPtr<ICoreWebView2NavigationStartingEventHandler> navigation_starting;
+  ComPtr<ICoreWebView2NavigationStartingEventHandler> frame_navigation_starting;
+  ComPtr<ICoreWebView2NewWindowRequestedEventHandler> new_window_requested;
+  ComPtr<ICoreWebView2ProcessFailedEventHandler> process_failed;
+  ComPtr<ICoreWebView2WindowCloseRequestedEventHandler> close_requested;
+  std::vector<std::wstring> navigated;
+  std::vector<std::wstring> posted;
+  std::vector<std::int64_t> removed;  // tokens
+
+  HRESULT STDMETHODCALLTYPE get_Settings(ICoreWebView2Settings** out) override {
+    *out = settings.Get();
+    (*out)->AddRef();
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE AddScriptToExecuteOnDocumentCreated(
+      LPCWSTR text,
+      ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* done) override {
+    script = text;
+    script_added = done;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE
+  AddWebResourceRequestedFilter(LPCWSTR uri, COREWEBVIEW2_WEB_RESOURCE_CONTEXT context) override {
+    filters.emplace_back(uri, context);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR uri) override {
+    navigated.emplace_back(uri);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE PostWebMessageAsJson(LPCWSTR json) override {
+    posted.emplace_back(json);
+    return S_OK;
+  }
+#define FERNWAY_EVENT(event, handler, field)                                                      \
+  HRESULT STDMETHODCALLTYPE add_##event(handler* given, EventRegistrationToken* token) override { \
+    field = given;                                                                                \
+    token->value = ++tokens_;                                                                     \
+    return S_OK;                                                                                  \
+  }                                                                                               \
+  HRESULT STDMETHODCALLTYPE remove_##event(EventRegistrationToken token) override {               \
+    removed.push_back(token.value);                                                               \
+    return S_OK;                                                                                  \
+  }
+  FERNWAY_EVENT(WebResourceRequested, ICoreWebView2WebResourceRequestedEventHandler,
+                resource_requested)
+  FERNWAY_EVENT(WebMessageReceived, ICoreWebView2WebMessageReceivedEventHandler, message_received)
+  FERNWAY_EVENT(NavigationStarting, ICoreWebView2NavigationStartingEventHandler,
+                navigation_starting)
+  FERNWAY_EVENT(FrameNavigationStarting, ICoreWebView2NavigationStartingEventHandler,
+                frame_navigation_starting)
+  FERNWAY_EVENT(NewWindowRequested, ICoreWebView2NewWindowRequestedEventHandler,
+                new_window_requested)
+  FERNWAY_EVENT(ProcessFailed, ICoreWebView2ProcessFailedEventHandler, process_failed)
+  FERNWAY_EVENT(WindowCloseRequested, ICoreWebView2WindowCloseRequestedEventHandler,
+                close_requested)
+#undef FERNWAY_EVENT
+
+ private:
+  std::int64_t tokens_ = 0;
+};
+
+class FakeController final : public Stub<ICoreWebView2Controller4> {
+ public:
+  ComPtr<FakeView> view = make<FakeView>();
+  std::vector<BOOL> visible;
+  std::optional<BOOL> external_drop;
+  std::optional<RECT> bounds;
+  bool closed = false;
+
+  HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** out) override {
+    view.CopyTo(reinterpret_cast<FakeView**>(out));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_IsVisible(BOOL value) override {
+    visible.push_back(value);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Bounds(RECT value) override {
+    bounds = value;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE put_AllowExternalDrop(BOOL value) override {
+    external_drop = value;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Close() override {
+    closed = true;
+    return S_OK;
+  }
+};
+
+class FakeResponse final : public Stub<ICoreWebView2WebResourceResponse> {
+ public:
+  ComPtr<IStream> content;
+  int status = 0;
+  std::wstring reason;
+  std::wstring headers;
+
+  std::string body() const {
+    std::string bytes;
+    char chunk[7];  // small: the stream is read as WebView2 would, in pieces
+    ULONG got = 0;
+    content->Seek({}, STREAM_SEEK_SET, nullptr);
+    while (SUCCEEDED(content->Read(chunk, sizeof chunk, &got)) && got > 0) bytes.append(chunk, got);
+    return bytes;
+  }
+};
+
+class FakeEnvironment final : public Stub<ICoreWebView2Environment> {
+ public:
+  HRESULT STDMETHODCALLTYPE
+  CreateWebResourceResponse(IStream* content, int status, LPCWSTR reason, LPCWSTR headers,
+                            ICoreWebView2WebResourceResponse** out) override {
+    auto response = make<FakeResponse>();
+    response->content = content;
+    response->status = status;
+    response->reason = reason;
+    response->headers = headers;
+    *out = response.Detach();
+    return S_OK;
+  }
+};
+
+class FakeRequest final : public Stub<ICoreWebView2WebResourceRequest> {
+ public:
+  explicit FakeRequest(std::wstring uri) : uri_(std::move(uri)) {}
+  HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* out) override {
+    *out = co_string(uri_);
+    return S_OK;
+  }
+
+ private:
+  std::wstring uri_;
+};
+
+class FakeResourceArgs final : public Stub<ICoreWebView2WebResourceRequestedEventArgs> {
+ public:
+  explicit FakeResourceArgs(std::wstring uri) : request_(make<FakeRequest>(std::move(uri))) {}
+  ComPtr<ICoreWebView2WebResourceResponse> response;
+
+  HRESULT STDMETHODCALLTYPE get_Request(ICoreWebView2WebResourceRequest** out) override {
+    request_.CopyTo(reinterpret_cast<FakeRequest**>(out));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Response(ICoreWebView2WebResourceResponse* given) override {
+    response = given;
+    return S_OK;
+  }
+
+ private:
+  ComPtr<FakeRequest> request_;
+};
+
+class FakeNavigationArgs final : public Stub<ICoreWebView2NavigationStartingEventArgs> {
+ public:
+  explicit FakeNavigationArgs(std::wstring uri) : uri_(std::move(uri)) {}
+  std::optional<BOOL> cancel;
+
+  HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* out) override {
+    *out = co_string(uri_);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Cancel(BOOL value) override {
+    cancel = value;
+    return S_OK;
+  }
+
+ private:
+  std::wstring uri_;
+};
+
+class FakeNewWindowArgs final : public Stub<ICoreWebView2NewWindowRequestedEventArgs> {
+ public:
+  explicit FakeNewWindowArgs(std::wstring uri) : uri_(std::move(uri)) {}
+  std::optional<BOOL> handled;
+  bool window_given = false;
+
+  HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* out) override {
+    *out = co_string(uri_);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Handled(BOOL value) override {
+    handled = value;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_NewWindow(ICoreWebView2*) override {
+    window_given = true;
+    return S_OK;
+  }
+
+ private:
+  std::wstring uri_;
+};
+
+class FakeMessageArgs final : public Stub<ICoreWebView2WebMessageReceivedEventArgs> {
+ public:
+  // `text`: the posted string; nothing when the page posted something else (an object).
+  FakeMessageArgs(std::wstring source, std::optional<std::wstring> text)
+      : source_(std::move(source)), text_(std::move(text)) {}
+
+  HRESULT STDMETHODCALLTYPE get_Source(LPWSTR* out) override {
+    *out = co_string(source_);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE TryGetWebMessageAsString(LPWSTR* out) override {
+    *out = nullptr;
+    if (!text_) return E_INVALIDARG;
+    *out = co_string(*text_);
+    return S_OK;
+  }
+
+ private:
+  std::wstring source_;
+  std::optional<std::wstring> text_;
+};
+
+class FakeProcessFailedArgs final : public Stub<ICoreWebView2ProcessFailedEventArgs> {
+ public:
+  explicit FakeProcessFailedArgs(COREWEBVIEW2_PROCESS_FAILED_KIND kind) : kind_(kind) {}
+  HRESULT STDMETHODCALLTYPE get_ProcessFailedKind(COREWEBVIEW2_PROCESS_FAILED_KIND* out) override {
+    *out = kind_;
+    return S_OK;
+  }
+
+ private:
+  COREWEBVIEW2_PROCESS_FAILED_KIND kind_;
+};
+
+// The core's shell, its primitives forwarded to the web view as window `main` forwards them;
+// what only a window does (the crash page, closing) is recorded.
+class TestShell final : public Shell {
+ public:
+  explicit TestShell(const AppContext& context) : Shell(context) {}
+  WebView* view = nullptr;
+  std::vector<std::string> window_calls;
+
+  std::string title() const override { return "雲杉漫遊記"; }
+  WindowSize inner_size() const override { return {1920, 940}; }
+  double scale_factor() const override { return 1.25; }
+  bool is_maximized() const override { return true; }
+  void close() override { window_calls.push_back("close"); }
+
+ private:
+  void load(const std::string& address) override { view->navigate(address); }
+  void show_crash_page(const CrashPageText& text) override {
+    window_calls.push_back("crash page " + std::string(text.message));
+  }
+  void post_reply(ReplyTo reply_to, const RouterReply& reply) override {
+    view->post_reply(reply_to, reply);
+  }
+};
+
+class WebViewCom : public ::testing::Test {
+ protected:
+  WebViewCom()
+      : store_({{"/index.html", kHomePage},
+                {"/css/main.css", kStyle},
+                {"/assets/picture.png", kPicture}}),
+        context_{kIdentity, kMainWindow, &store_.store(), kMainWindowPermissions, {}},
+        shell_(context_) {
+    web_view_ = std::make_unique<WebView>(shell_, environment_.Get(), controller_.Get(),
+                                          [this] { shell_.go_home(); });
+    shell_.view = web_view_.get();
+  }
+
+  FakeView& view() { return *controller_->view.Get(); }
+
+  // The page bridge is in place: the home page loads.
+  void bridge_added() { view().script_added->Invoke(S_OK, L"script-1"); }
+
+  testing::FixtureStore store_;
+  AppContext context_;
+  TestShell shell_;
+  ComPtr<FakeEnvironment> environment_ = make<FakeEnvironment>();
+  ComPtr<FakeController> controller_ = make<FakeController>();
+  std::unique_ptr<WebView> web_view_;
+};
+
+TEST_F(WebViewCom, SetsUpAKioskViewAndLoadsHomeOnceTheBridgeIsIn) {
+  const std::map<std::string, BOOL> expected = {
+      {"IsScriptEnabled", TRUE},
+      {"IsWebMessageEnabled", TRUE},
+      {"AreDevToolsEnabled", FALSE},
+      {"AreDefaultContextMenusEnabled", FALSE},
+      {"IsZoomControlEnabled", FALSE},
+      {"IsStatusBarEnabled", FALSE},
+      {"AreBrowserAcceleratorKeysEnabled", FALSE},
+      {"IsPinchZoomEnabled", FALSE},
+      {"IsSwipeNavigationEnabled", FALSE},
+  };
+  EXPECT_EQ(view().settings->given, expected);
+  EXPECT_EQ(controller_->external_drop, std::optional<BOOL>(FALSE));
+  ASSERT_EQ(view().filters.size(), 1u);
+  EXPECT_EQ(view().filters[0].first, L"http://fernway.localhost/*");
+  EXPECT_EQ(view().filters[0].second, COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);
+  EXPECT_NE(view().script.find(L"window.chrome.webview"), std::wstring::npos);
+  EXPECT_NE(view().script.find(L"(\"http://fernway.localhost\");"), std::wstring::npos);
+  EXPECT_EQ(view().script.find(L"(ORIGIN);"), std::wstring::npos);
+  EXPECT_EQ(controller_->visible, std::vector<BOOL>{TRUE});
+
+  EXPECT_TRUE(view().navigated.empty()) << "nothing loads before the bridge is in place";
+  bridge_added();
+  EXPECT_EQ(view().navigated, std::vector<std::wstring>{L"http://fernway.localhost/index.html"});
+}
+
+TEST_F(WebViewCom, AnswersContentRequestsWithStatusTypeHeadersAndTheExactBytes) {
+  const struct {
+    const wchar_t* uri;
+    const char* type;
+    const std::string& body;
+  } cases[] = {
+      {L"http://fernway.localhost/css/main.css?4b36", "text/css", kStyle},
+      {L"http://fernway.localhost/assets/picture.png#top", "image/png", kPicture},
+      {L"http://fernway.localhost/", "text/html", kHomePage},
+      {L"http://fernway.localhost/no/such/page", "text/html", kHomePage},
+  };
+  for (const auto& request : cases) {
+    SCOPED_TRACE(narrow(request.uri));
+    auto args = make<FakeResourceArgs>(request.uri);
+    ASSERT_EQ(view().resource_requested->Invoke(&view(), args.Get()), S_OK);
+    auto* response = static_cast<FakeResponse*>(args->response.Get());
+    ASSERT_NE(response, nullptr);
+    EXPECT_EQ(response->status, 200);
+    EXPECT_EQ(response->reason, L"OK");
+    EXPECT_EQ(narrow(response->headers),
+              std::string("Content-Type: ") + request.type +
+                  "\r\nAccess-Control-Allow-Origin: http://fernway.localhost");
+    EXPECT_EQ(response->body(), request.body);
+  }
+}
+
+TEST_F(WebViewCom, CancelsEveryNavigationTheShellRefusesInThePageAndInItsFrames) {
+  const struct {
+    const wchar_t* uri;
+    bool cancelled;
+  } cases[] = {
+      {L"http://fernway.localhost/sort.html", false},
+      {L"http://fernway.localhost/", false},
+      {L"https://example.org/", true},
+      {L"file:///C:/Users/player/picture.png", true},  // a dropped file
+      {L"http://fernway.localhost.example.org/", true},
+      {L"about:blank", true},
+  };
+  for (auto handler : {&FakeView::navigation_starting, &FakeView::frame_navigation_starting}) {
+    for (const auto& navigation : cases) {
+      SCOPED_TRACE(narrow(navigation.uri));
+      auto args = make<FakeNavigationArgs>(navigation.uri);
+      ASSERT_EQ((view().*handler)->Invoke(&view(), args.Get()), S_OK);
+      EXPECT_EQ(args->cancel, navigation.cancelled ? std::optional<BOOL>(TRUE) : std::nullopt);
+    }
+  }
+}
+
+TEST_F(WebViewCom, RefusesEveryNewWindowWithoutOpeningOne) {
+  for (const wchar_t* uri : {L"http://fernway.localhost/index.html", L"https://example.org/"}) {
+    auto args = make<FakeNewWindowArgs>(uri);
+    ASSERT_EQ(view().new_window_requested->Invoke(&view(), args.Get()), S_OK);
+    EXPECT_EQ(args->handled, std::optional<BOOL>(TRUE)) << narrow(uri);
+    EXPECT_FALSE(args->window_given) << narrow(uri);
+  }
+}
+
+TEST_F(WebViewCom, AnswersPageMessagesThroughTheRouterUnderTheirNumber) {
+  const std::wstring home = L"http://fernway.localhost/index.html";
+  struct Answer {
+    int id;
+    bool ok;
+    std::optional<std::string> payload;  // a refusal's reason is the router's to word
+  };
+  const struct {
+    std::wstring source;
+    std::optional<std::wstring> text;  // none: the page posted an object, not a string
+    std::optional<Answer> answer;      // none: no envelope of the bridge, so no answer
+  } cases[] = {
+      {home, LR"({"id":7,"message":"{\"command\":\"window.title\",\"args\":{}}"})",
+       Answer{7, true, R"("雲杉漫遊記")"}},
+      {home, LR"({"id":8,"message":"{\"command\":\"window.innerSize\"}"})",
+       Answer{8, true, R"({"height":940,"width":1920})"}},
+      // Refused by the router: a command no page may call, a caller of another origin.
+      {home, LR"({"id":9,"message":"{\"command\":\"window.setSize\",\"args\":{}}"})",
+       Answer{9, false, std::nullopt}},
+      {L"https://example.org/", LR"({"id":10,"message":"{\"command\":\"app.info\"}"})",
+       Answer{10, false, std::nullopt}},
+      {home, LR"(not json)", std::nullopt},
+      {home, LR"({"id":-1,"message":"{\"command\":\"app.info\"}"})", std::nullopt},
+      {home, LR"({"id":11,"message":{"command":"app.info"}})", std::nullopt},
+      {home, std::nullopt, std::nullopt},
+  };
+  for (const auto& message : cases) {
+    SCOPED_TRACE(narrow(message.text.value_or(L"(an object)")));
+    view().posted.clear();
+    auto args = make<FakeMessageArgs>(message.source, message.text);
+    ASSERT_EQ(view().message_received->Invoke(&view(), args.Get()), S_OK);
+    if (!message.answer) {
+      EXPECT_TRUE(view().posted.empty());
+      continue;
+    }
+    ASSERT_EQ(view().posted.size(), 1u);
+    const auto posted = nlohmann::json::parse(narrow(view().posted[0]));
+    EXPECT_EQ(posted["id"], message.answer->id);
+    EXPECT_EQ(posted["ok"], message.answer->ok);
+    if (message.answer->payload) {
+      EXPECT_EQ(posted["payload"], *message.answer->payload);
+    }
+  }
+  EXPECT_TRUE(shell_.window_calls.empty());
+}
+
+TEST_F(WebViewCom, ThePagesCloseRequestAndWindowCloseAnswerThenClose) {
+  auto args = make<FakeMessageArgs>(
+      L"http://fernway.localhost/index.html",
+      LR"({"id":3,"message":"{\"command\":\"window.close\",\"args\":{\"label\":\"main\"}}"})");
+  ASSERT_EQ(view().message_received->Invoke(&view(), args.Get()), S_OK);
+  ASSERT_EQ(view().posted.size(), 1u);
+  EXPECT_EQ(nlohmann::json::parse(narrow(view().posted[0]))["ok"], true);
+  EXPECT_EQ(shell_.window_calls, std::vector<std::string>{"close"});
+
+  ASSERT_EQ(view().close_requested->Invoke(&view(), nullptr), S_OK);
+  EXPECT_EQ(shell_.window_calls, (std::vector<std::string>{"close", "close"}));
+}
+
+TEST_F(WebViewCom, AFailedPageProcessReloadsHomeThenShowsTheCrashPage) {
+  auto fail = [this](COREWEBVIEW2_PROCESS_FAILED_KIND kind) {
+    auto args = make<FakeProcessFailedArgs>(kind);
+    ASSERT_EQ(view().process_failed->Invoke(&view(), args.Get()), S_OK);
+  };
+  // A helper process: WebView2 replaces it by itself.
+  fail(COREWEBVIEW2_PROCESS_FAILED_KIND_GPU_PROCESS_EXITED);
+  EXPECT_TRUE(view().navigated.empty());
+
+  fail(COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED);
+  EXPECT_EQ(view().navigated, std::vector<std::wstring>{L"http://fernway.localhost/index.html"});
+  EXPECT_TRUE(shell_.window_calls.empty());
+
+  // Again at once: the home page would only bring the fault back.
+  fail(COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE);
+  EXPECT_EQ(view().navigated.size(), 1u);
+  EXPECT_EQ(shell_.window_calls, std::vector<std::string>{"crash page 畫面暫時無法顯示"});
+}
+
+TEST_F(WebViewCom, LetsGoOfEveryHandlerAndClosesTheController) {
+  web_view_.reset();
+  EXPECT_EQ(view().removed, (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6, 7}));
+  EXPECT_TRUE(controller_->closed);
+}
+
+}  // namespace
+}  // namespace fernway::win32
