@@ -65,7 +65,11 @@ WebView::WebView(Shell& shell, ICoreWebView2Environment* environment,
           exit_on_failure(running_failed(
               system_error("cannot add the page bridge", static_cast<DWORD>(result))));
         }
-        ready();
+        try {
+          ready();
+        } catch (const std::exception& error) {
+          exit_on_failure(running_failed(error.what()));  // nothing to show without a page
+        }
         return S_OK;
       });
   check(view_->AddScriptToExecuteOnDocumentCreated(page_bridge_script(shell_.origin()).c_str(),
