@@ -1,23 +1,187 @@
-// Test stand-in for the SDK's WebView2Loader.dll: answers the runtime's version as the
-// environment variable FERNWAY_TEST_RUNTIME asks, so that both sides of the program's runtime
-// check can be seen under wine, where no WebView2 runtime can be installed. The environment it
-// is asked for never arrives, so the program shows its window and waits for the web view.
+// Test stand-in for the SDK's WebView2Loader.dll, so that the real program can be watched under
+// wine, where no WebView2 runtime can be installed. The environment variable FERNWAY_TEST_RUNTIME
+// says which runtime it plays:
 //
-//   unset or "installed"  S_OK and a version
+//   unset or "installed"  a version, and a web view that loads whatever it is sent to
+//   "crashing"            the same, but the page's process fails on the first two loads
 //   "not-found"           HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), no version
 //   "no-version"          S_OK, no version
 //   "denied"              E_ACCESSDENIED, no version
+//
+// What the program asks of the web view is written, a line each, to the file that
+// FERNWAY_TEST_LOG names: "bounds LEFT TOP RIGHT BOTTOM", "visible 0|1", "navigate ADDRESS".
+// Every answer of WebView2 arrives later, from the program's message loop, as WebView2's do.
 #include <windows.h>
+#include <wrl/client.h>
 
+#include <cstdio>
 #include <cstring>
+#include <functional>
+#include <map>
+#include <string>
 #include <string_view>
+#include <utility>
+
+#include "webview2_stubs.hpp"
+
+namespace {
+
+using Microsoft::WRL::ComPtr;
+
+std::wstring setting(const wchar_t* name) {
+  wchar_t buffer[MAX_PATH] = {};
+  const DWORD length = GetEnvironmentVariableW(name, buffer, MAX_PATH);
+  return {buffer, length < MAX_PATH ? length : 0};
+}
+
+void log(const std::string& line) {
+  const std::wstring path = setting(L"FERNWAY_TEST_LOG");
+  if (path.empty()) return;
+  if (FILE* file = _wfopen(path.c_str(), L"ab")) {
+    std::fputs((line + "\n").c_str(), file);
+    std::fclose(file);
+  }
+}
+
+std::string narrow(std::wstring_view text) {
+  const int length = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()),
+                                         nullptr, 0, nullptr, nullptr);
+  std::string bytes(static_cast<std::size_t>(length), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(), length,
+                      nullptr, nullptr);
+  return bytes;
+}
+
+// Runs `later` from the message loop of this thread.
+std::map<UINT_PTR, std::function<void()>>& pending() {
+  static std::map<UINT_PTR, std::function<void()>> calls;
+  return calls;
+}
+void CALLBACK run_pending(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  auto found = pending().find(timer);
+  if (found == pending().end()) return;
+  const std::function<void()> call = std::move(found->second);
+  pending().erase(found);
+  call();
+}
+void soon(std::function<void()> later) {
+  pending()[SetTimer(nullptr, 0, 0, run_pending)] = std::move(later);
+}
+
+template <typename Fake>
+ComPtr<Fake> make() {
+  ComPtr<Fake> fake;
+  fake.Attach(new Fake());
+  return fake;
+}
+
+class ProcessFailedArgs final : public Stub<ICoreWebView2ProcessFailedEventArgs> {
+ public:
+  HRESULT STDMETHODCALLTYPE get_ProcessFailedKind(COREWEBVIEW2_PROCESS_FAILED_KIND* kind) override {
+    *kind = COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED;
+    return S_OK;
+  }
+};
+
+class View final : public Stub<ICoreWebView2> {
+ public:
+  HRESULT STDMETHODCALLTYPE get_Settings(ICoreWebView2Settings** out) override {
+    *out = new Stub<ICoreWebView2Settings6>();  // every setting refused: the defaults stay
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE AddScriptToExecuteOnDocumentCreated(
+      LPCWSTR, ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* done) override {
+    ComPtr<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler> handler(done);
+    soon([handler] { handler->Invoke(S_OK, L"bridge"); });
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE
+  AddWebResourceRequestedFilter(LPCWSTR, COREWEBVIEW2_WEB_RESOURCE_CONTEXT) override {
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR uri) override {
+    log("navigate " + narrow(uri));
+    if (setting(L"FERNWAY_TEST_RUNTIME") == L"crashing" && ++loads_ <= 2) {
+      ComPtr<View> self(this);
+      soon([self] {
+        auto args = make<ProcessFailedArgs>();
+        self->process_failed_->Invoke(self.Get(), args.Get());
+      });
+    }
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE add_ProcessFailed(ICoreWebView2ProcessFailedEventHandler* handler,
+                                              EventRegistrationToken* token) override {
+    process_failed_ = handler;
+    token->value = 1;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE remove_ProcessFailed(EventRegistrationToken) override { return S_OK; }
+  // The other events: followed, never raised.
+#define FERNWAY_QUIET_EVENT(event, handler)                                                 \
+  HRESULT STDMETHODCALLTYPE add_##event(handler*, EventRegistrationToken* token) override { \
+    token->value = 2;                                                                       \
+    return S_OK;                                                                            \
+  }                                                                                         \
+  HRESULT STDMETHODCALLTYPE remove_##event(EventRegistrationToken) override {               \
+    return S_OK;                                                                            \
+  }
+  FERNWAY_QUIET_EVENT(WebResourceRequested, ICoreWebView2WebResourceRequestedEventHandler)
+  FERNWAY_QUIET_EVENT(WebMessageReceived, ICoreWebView2WebMessageReceivedEventHandler)
+  FERNWAY_QUIET_EVENT(NavigationStarting, ICoreWebView2NavigationStartingEventHandler)
+  FERNWAY_QUIET_EVENT(FrameNavigationStarting, ICoreWebView2NavigationStartingEventHandler)
+  FERNWAY_QUIET_EVENT(NewWindowRequested, ICoreWebView2NewWindowRequestedEventHandler)
+  FERNWAY_QUIET_EVENT(WindowCloseRequested, ICoreWebView2WindowCloseRequestedEventHandler)
+#undef FERNWAY_QUIET_EVENT
+
+ private:
+  ComPtr<ICoreWebView2ProcessFailedEventHandler> process_failed_;
+  int loads_ = 0;
+};
+
+class Controller final : public Stub<ICoreWebView2Controller4> {
+ public:
+  HRESULT STDMETHODCALLTYPE get_CoreWebView2(ICoreWebView2** out) override {
+    view_.CopyTo(reinterpret_cast<View**>(out));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_Bounds(RECT bounds) override {
+    log("bounds " + std::to_string(bounds.left) + " " + std::to_string(bounds.top) + " " +
+        std::to_string(bounds.right) + " " + std::to_string(bounds.bottom));
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_IsVisible(BOOL visible) override {
+    log(visible ? "visible 1" : "visible 0");
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE NotifyParentWindowPositionChanged() override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE Close() override { return S_OK; }
+
+ private:
+  ComPtr<View> view_ = make<View>();
+};
+
+class Environment final : public Stub<ICoreWebView2Environment> {
+ public:
+  HRESULT STDMETHODCALLTYPE CreateCoreWebView2Controller(
+      HWND, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* done) override {
+    ComPtr<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler> handler(done);
+    soon([handler] {
+      auto controller = make<Controller>();
+      handler->Invoke(S_OK, controller.Get());
+    });
+    return S_OK;
+  }
+};
+
+}  // namespace
 
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
     GetAvailableCoreWebView2BrowserVersionString(PCWSTR, LPWSTR* version) {
   *version = nullptr;
-  wchar_t buffer[32] = {};
-  const DWORD length = GetEnvironmentVariableW(L"FERNWAY_TEST_RUNTIME", buffer, 32);
-  const std::wstring_view answer(buffer, length < 32 ? length : 0);
+  const std::wstring answer = setting(L"FERNWAY_TEST_RUNTIME");
   if (answer == L"not-found") return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
   if (answer == L"no-version") return S_OK;
   if (answer == L"denied") return E_ACCESSDENIED;
@@ -28,8 +192,13 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
   return S_OK;
 }
 
-// The environment never arrives: the program shows its window and waits for the web view.
-extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
-    CreateCoreWebView2EnvironmentWithOptions(PCWSTR, PCWSTR, void*, void*) {
+extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE CreateCoreWebView2EnvironmentWithOptions(
+    PCWSTR, PCWSTR, ICoreWebView2EnvironmentOptions*,
+    ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done) {
+  ComPtr<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler> handler(done);
+  soon([handler] {
+    auto environment = make<Environment>();
+    handler->Invoke(S_OK, environment.Get());
+  });
   return S_OK;
 }

@@ -1,6 +1,7 @@
-// Test tool: prints, as one line of JSON in UTF-8, what a top-level dialog box shows: its title
-// and each control's class, text and whether it is a picture. The dialog is the visible one
-// whose title is the argument. Exit status 1 when there is none.
+// Test tool: prints, as one line of JSON in UTF-8, what a top-level window shows: its class and
+// title, and each child window's class, text, whether it is visible and whether it is a picture.
+// The window is the visible one whose title is the argument (a message box is of class
+// "#32770"). Exit status 1 when there is none.
 //
 //   read_dialog.exe TITLE
 //
@@ -34,6 +35,7 @@ BOOL CALLBACK add_control(HWND control, LPARAM list) {
   reinterpret_cast<nlohmann::json*>(list)->push_back({
       {"class", narrow(kind)},
       {"text", narrow(text_of(control))},
+      {"visible", IsWindowVisible(control) != FALSE},
       {"picture", kind == L"Static" && (style & SS_TYPEMASK) == SS_ICON},
   });
   return TRUE;
@@ -44,14 +46,16 @@ BOOL CALLBACK add_control(HWND control, LPARAM list) {
 int wmain(int argc, wchar_t** argv) {
   using fernway::win32::narrow;
   if (argc != 2) return 2;
-  // "#32770" is the system's class of dialog boxes, message boxes among them.
-  HWND dialog = FindWindowW(L"#32770", argv[1]);
+  HWND dialog = FindWindowW(nullptr, argv[1]);
   if (dialog == nullptr || !IsWindowVisible(dialog)) return 1;
 
   nlohmann::json controls = nlohmann::json::array();
   EnumChildWindows(dialog, add_control, reinterpret_cast<LPARAM>(&controls));
-  const std::string line =
-      nlohmann::json{{"title", narrow(text_of(dialog))}, {"controls", controls}}.dump() + "\n";
+  const std::string line = nlohmann::json{{"class", narrow(class_of(dialog))},
+                                          {"title", narrow(text_of(dialog))},
+                                          {"controls", controls}}
+                               .dump() +
+                           "\n";
   DWORD written = 0;
   WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), line.data(), static_cast<DWORD>(line.size()), &written,
             nullptr);

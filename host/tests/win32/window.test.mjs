@@ -1,8 +1,11 @@
 // The Windows program under wine. Wine has no WebView2 runtime, so the program as built meets
-// the runtime message; beside a stand-in loader that reports a runtime it opens window `main`
-// maximized with its title and icon, and ends with status 0 when the window is closed.
+// the runtime message. Beside a stand-in loader that plays a runtime with a web view of fakes,
+// which writes down what the program asks of it, window `main` opens maximized with its title
+// and icon, loads the home page into a web view that fills the client area as it changes, shows
+// the crash page when the page's process keeps failing, and ends with status 0 when closed.
 // Without a display every start ends with a running-failed line and status 101.
 import assert from 'node:assert/strict';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -17,6 +20,27 @@ const withRuntime = process.env.FERNWAY_WITH_RUNTIME;
 const withoutLoader = process.env.FERNWAY_WITHOUT_LOADER;
 const readDialog = process.env.FERNWAY_READ_DIALOG;
 const prefix = process.env.FERNWAY_WINE_WINDOW_PREFIX || path.join(tmpdir(), 'fernway-wine-window');
+const HOME = 'http://fernway.localhost/index.html';
+
+// What the program asked of the stand-in web view, a line each.
+function webViewLog(file) {
+  return existsSync(file) ? readFileSync(file, 'utf8').split('\n').filter(Boolean) : [];
+}
+const lastBounds = (lines) => lines.filter((l) => l.startsWith('bounds ')).at(-1);
+
+// The window's client area in pixels, as X sees it (wine's X window is the client area).
+async function clientSize(id, env) {
+  const info = await run('xwininfo', ['-id', id], env);
+  const width = Number(info.stdout.match(/Width: (\d+)/)[1]);
+  const height = Number(info.stdout.match(/Height: (\d+)/)[1]);
+  return { width, height };
+}
+
+// The window titled TITLE and its child windows, as the dialog reader reads them.
+async function readWindow(env) {
+  const read = await run(wine, [readDialog, TITLE], env);
+  return read.code === 0 ? JSON.parse(read.stdout) : null;
+}
 
 // A hang fails its own test, named, rather than the whole file at ctest's limit.
 const LONG = { timeout: 240_000 };
@@ -34,10 +58,12 @@ test('without the WebView2 runtime the program says so, and ends with 101 once t
   }
 });
 
-test('window main opens maximized with its title and icon, and closing it ends the program with 0', LONG, async () => {
+test('window main opens maximized, its web view filling the client area, and closing it ends the program with 0', LONG, async () => {
   assert.ok(withRuntime, 'FERNWAY_WITH_RUNTIME names the program beside the stand-in loader');
   const display = await startWineDisplay(prefix);
-  const { env } = display;
+  const logDir = mkdtempSync(path.join(tmpdir(), 'fernway-webview-'));
+  const log = path.join(logDir, 'webview.log');
+  const env = { ...display.env, FERNWAY_TEST_LOG: log };
   let running;
   try {
     running = startProgram(withRuntime, env);
@@ -52,12 +78,63 @@ test('window main opens maximized with its title and icon, and closing it ends t
     const icon = await run('xprop', ['-id', id, '_NET_WM_ICON'], env);
     assert.match(icon.stdout, /Icon \(32 x 32\)/);
 
+    // The home page loads once the bridge is in, into a visible view as large as the client area.
+    await waitFor(() => webViewLog(log).includes(`navigate ${HOME}`), 'the home page', 30_000);
+    assert.ok(webViewLog(log).includes('visible 1'));
+    const maximized = await clientSize(id, env);
+    await waitFor(() => lastBounds(webViewLog(log)) === `bounds 0 0 ${maximized.width} ${maximized.height}`,
+      `the view to fill ${maximized.width} x ${maximized.height}`, 30_000);
+
+    // Restored: the configured 1920 x 940 client area (wine's scale is 100 %), and the view with it.
+    await run('wmctrl', ['-i', '-r', id, '-b', 'remove,maximized_vert,maximized_horz'], env);
+    await waitFor(() => lastBounds(webViewLog(log)) === 'bounds 0 0 1920 940',
+      'the view to follow the restored window', 30_000);
+    assert.deepEqual(await clientSize(id, env), { width: 1920, height: 940 });
+
     // As the close button does: the window manager asks the window to close.
     await run('wmctrl', ['-i', '-c', id], env);
     assert.equal(await running.exited, 0, running.stderr());
   } finally {
     running?.kill();
     await display.stop();
+    rmSync(logDir, { recursive: true, force: true });
+  }
+});
+
+test('a page process that keeps failing leaves the crash page, whose button loads home again', LONG, async () => {
+  const display = await startWineDisplay(prefix);
+  const logDir = mkdtempSync(path.join(tmpdir(), 'fernway-webview-'));
+  const log = path.join(logDir, 'webview.log');
+  const env = { ...display.env, FERNWAY_TEST_LOG: log, FERNWAY_TEST_RUNTIME: 'crashing' };
+  let running;
+  try {
+    running = startProgram(withRuntime, env);
+    const id = await findWindow(TITLE, env);
+    // The first failure brings the home page back; the second, at once, the crash page.
+    const shown = (window) => window?.controls.filter((c) => c.visible).map((c) => [c.class, c.text]);
+    const page = await waitFor(async () => {
+      const window = await readWindow(env);
+      return shown(window)?.length === 2 && shown(window);
+    }, 'the crash page', 60_000);
+    assert.deepEqual(page, [['Static', '畫面暫時無法顯示'], ['Button', '重新載入']]);
+    assert.deepEqual(webViewLog(log).filter((l) => l.startsWith('navigate ')),
+      [`navigate ${HOME}`, `navigate ${HOME}`]);
+    assert.equal(webViewLog(log).filter((l) => l.startsWith('visible ')).at(-1), 'visible 0');
+
+    // Enter presses the button: the home page loads into the view, shown again.
+    await run('xdotool', ['windowactivate', '--sync', id], env);
+    await run('xdotool', ['key', 'Return'], env);
+    await waitFor(() => webViewLog(log).filter((l) => l.startsWith('navigate ')).length === 3,
+      'the home page again', 30_000);
+    assert.equal(webViewLog(log).filter((l) => l.startsWith('visible ')).at(-1), 'visible 1');
+    assert.deepEqual(shown(await readWindow(env)), []);
+
+    await run('wmctrl', ['-i', '-c', id], env);
+    assert.equal(await running.exited, 0, running.stderr());
+  } finally {
+    running?.kill();
+    await display.stop();
+    rmSync(logDir, { recursive: true, force: true });
   }
 });
 

@@ -85,6 +85,7 @@ export async function expectRuntimeMessage(running, env, readDialog) {
   const read = await run(wine, [readDialog, TITLE], env);
   assert.equal(read.code, 0, `no dialog box titled ${TITLE}: ${read.stderr}`);
   const dialog = JSON.parse(read.stdout);
+  assert.equal(dialog.class, '#32770', 'a message box');
   assert.equal(dialog.title, TITLE);
   const texts = dialog.controls.filter((c) => c.class === 'Static' && !c.picture);
   assert.deepEqual(texts.map((c) => c.text), [RUNTIME_MISSING_TEXT]);

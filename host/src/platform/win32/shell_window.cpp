@@ -18,6 +18,9 @@ constexpr const wchar_t* kWindowClass = L"fernway.main";
 constexpr int kLogicalDpi = USER_DEFAULT_SCREEN_DPI;
 // The crash page's button; Enter presses it, as the default button of a dialog.
 constexpr int kReloadButton = IDOK;
+// Posted when the page bridge is in place: the home page loads from the message loop, once the
+// web view is ours, however WebView2 orders its callbacks.
+constexpr UINT kBridgeReady = WM_APP + 1;
 
 [[noreturn]] void fail(std::string_view what) {
   throw std::runtime_error(system_error(what, GetLastError()));
@@ -119,8 +122,9 @@ void ShellWindow::start_web_view(const WebView2Loader& loader, std::string_view 
           [this](HRESULT result, ICoreWebView2Controller* controller) {
             if (FAILED(result)) web_view_failed("cannot make the web view", result);
             try {
-              view_ = std::make_unique<WebView>(*this, environment_.Get(), controller,
-                                                [this] { go_home(); });
+              view_ = std::make_unique<WebView>(*this, environment_.Get(), controller, [this] {
+                PostMessageW(window_, kBridgeReady, 0, 0);
+              });
             } catch (const std::exception& error) {
               exit_on_failure(running_failed(error.what()));
             }
@@ -141,6 +145,14 @@ void ShellWindow::start_web_view(const WebView2Loader& loader, std::string_view 
   const HRESULT started =
       loader.create_environment(user_data_folder(identifier), made_environment.Get());
   if (FAILED(started)) web_view_failed("cannot start the WebView2 runtime", started);
+}
+
+void ShellWindow::go_home_or_exit() {
+  try {
+    go_home();
+  } catch (const std::exception& error) {
+    exit_on_failure(running_failed(error.what()));  // nothing to show without a page
+  }
 }
 
 void ShellWindow::load(const std::string& address) {
@@ -270,14 +282,22 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
     case WM_MOVE:
       if (view_) view_->parent_moved();
       return 0;
+    case WM_CTLCOLORSTATIC:
+      if (reinterpret_cast<HWND>(lparam) == crash_text_) {
+        // The text on the page's own background, not on the grey of a dialog.
+        const auto context = reinterpret_cast<HDC>(wparam);
+        SetBkColor(context, GetSysColor(COLOR_WINDOW));
+        SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));
+        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+      }
+      return DefWindowProcW(window, message, wparam, lparam);
+    case kBridgeReady:
+      go_home_or_exit();
+      return 0;
     case WM_COMMAND:
       if (LOWORD(wparam) == kReloadButton && crash_button_ != nullptr &&
           IsWindowVisible(crash_button_)) {
-        try {
-          go_home();
-        } catch (const std::exception& error) {
-          exit_on_failure(running_failed(error.what()));
-        }
+        go_home_or_exit();
         return 0;
       }
       return DefWindowProcW(window, message, wparam, lparam);

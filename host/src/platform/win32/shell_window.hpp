@@ -55,6 +55,7 @@ class ShellWindow final : public Shell {
   void start_web_view(const WebView2Loader& loader, std::string_view identifier);
   void layout();
   void hide_crash_page();
+  void go_home_or_exit();
 
   WindowSize restored_;  // logical pixels of the client area
   IconPtr icon_;
