@@ -36,6 +36,30 @@ async function clientSize(id, env) {
   return { width, height };
 }
 
+// Runs the program beside the stand-in loader on a display of its own and hands `body` its
+// window, the wine environment and the stand-in's log; `body` ends with the window closed, and
+// the program must then end with status 0.
+async function withStandIn(runtime, body) {
+  assert.ok(withRuntime, 'FERNWAY_WITH_RUNTIME names the program beside the stand-in loader');
+  const display = await startWineDisplay(prefix);
+  const logDir = mkdtempSync(path.join(tmpdir(), 'fernway-webview-'));
+  const log = path.join(logDir, 'webview.log');
+  const env = { ...display.env, FERNWAY_TEST_LOG: log, FERNWAY_TEST_RUNTIME: runtime };
+  let running;
+  try {
+    running = startProgram(withRuntime, env);
+    const id = await findWindow(TITLE, env);
+    await body({ id, env, lines: () => webViewLog(log) });
+    // As the close button does: the window manager asks the window to close.
+    await run('wmctrl', ['-i', '-c', id], env);
+    assert.equal(await running.exited, 0, running.stderr());
+  } finally {
+    running?.kill();
+    await display.stop();
+    rmSync(logDir, { recursive: true, force: true });
+  }
+}
+
 // The window titled TITLE and its child windows, as the dialog reader reads them.
 async function readWindow(env) {
   const read = await run(wine, [readDialog, TITLE], env);
@@ -59,16 +83,7 @@ test('without the WebView2 runtime the program says so, and ends with 101 once t
 });
 
 test('window main opens maximized, its web view filling the client area, and closing it ends the program with 0', LONG, async () => {
-  assert.ok(withRuntime, 'FERNWAY_WITH_RUNTIME names the program beside the stand-in loader');
-  const display = await startWineDisplay(prefix);
-  const logDir = mkdtempSync(path.join(tmpdir(), 'fernway-webview-'));
-  const log = path.join(logDir, 'webview.log');
-  const env = { ...display.env, FERNWAY_TEST_LOG: log };
-  let running;
-  try {
-    running = startProgram(withRuntime, env);
-    const id = await findWindow(TITLE, env);
-
+  await withStandIn('installed', async ({ id, env, lines }) => {
     const state = await waitFor(async () => {
       const props = await run('xprop', ['-id', id, '_NET_WM_STATE'], env);
       return props.stdout.includes('_NET_WM_STATE_MAXIMIZED_HORZ') && props.stdout;
@@ -79,63 +94,41 @@ test('window main opens maximized, its web view filling the client area, and clo
     assert.match(icon.stdout, /Icon \(32 x 32\)/);
 
     // The home page loads once the bridge is in, into a visible view as large as the client area.
-    await waitFor(() => webViewLog(log).includes(`navigate ${HOME}`), 'the home page', 30_000);
-    assert.ok(webViewLog(log).includes('visible 1'));
-    const maximized = await clientSize(id, env);
-    await waitFor(() => lastBounds(webViewLog(log)) === `bounds 0 0 ${maximized.width} ${maximized.height}`,
-      `the view to fill ${maximized.width} x ${maximized.height}`, 30_000);
+    await waitFor(() => lines().includes(`navigate ${HOME}`), 'the home page', 30_000);
+    assert.ok(lines().includes('visible 1'));
+    const { width, height } = await clientSize(id, env);
+    await waitFor(() => lastBounds(lines()) === `bounds 0 0 ${width} ${height}`,
+      `the view to fill ${width} x ${height}`, 30_000);
 
     // Restored: the configured 1920 x 940 client area (wine's scale is 100 %), and the view with it.
     await run('wmctrl', ['-i', '-r', id, '-b', 'remove,maximized_vert,maximized_horz'], env);
-    await waitFor(() => lastBounds(webViewLog(log)) === 'bounds 0 0 1920 940',
+    await waitFor(() => lastBounds(lines()) === 'bounds 0 0 1920 940',
       'the view to follow the restored window', 30_000);
     assert.deepEqual(await clientSize(id, env), { width: 1920, height: 940 });
-
-    // As the close button does: the window manager asks the window to close.
-    await run('wmctrl', ['-i', '-c', id], env);
-    assert.equal(await running.exited, 0, running.stderr());
-  } finally {
-    running?.kill();
-    await display.stop();
-    rmSync(logDir, { recursive: true, force: true });
-  }
+  });
 });
 
 test('a page process that keeps failing leaves the crash page, whose button loads home again', LONG, async () => {
-  const display = await startWineDisplay(prefix);
-  const logDir = mkdtempSync(path.join(tmpdir(), 'fernway-webview-'));
-  const log = path.join(logDir, 'webview.log');
-  const env = { ...display.env, FERNWAY_TEST_LOG: log, FERNWAY_TEST_RUNTIME: 'crashing' };
-  let running;
-  try {
-    running = startProgram(withRuntime, env);
-    const id = await findWindow(TITLE, env);
-    // The first failure brings the home page back; the second, at once, the crash page.
+  await withStandIn('crashing', async ({ id, env, lines }) => {
+    const loads = () => lines().filter((l) => l.startsWith('navigate '));
+    const lastVisible = () => lines().filter((l) => l.startsWith('visible ')).at(-1);
     const shown = (window) => window?.controls.filter((c) => c.visible).map((c) => [c.class, c.text]);
+    // The first failure brings the home page back; the second, at once, the crash page.
     const page = await waitFor(async () => {
       const window = await readWindow(env);
       return shown(window)?.length === 2 && shown(window);
     }, 'the crash page', 60_000);
     assert.deepEqual(page, [['Static', '畫面暫時無法顯示'], ['Button', '重新載入']]);
-    assert.deepEqual(webViewLog(log).filter((l) => l.startsWith('navigate ')),
-      [`navigate ${HOME}`, `navigate ${HOME}`]);
-    assert.equal(webViewLog(log).filter((l) => l.startsWith('visible ')).at(-1), 'visible 0');
+    assert.deepEqual(loads(), [`navigate ${HOME}`, `navigate ${HOME}`]);
+    assert.equal(lastVisible(), 'visible 0');
 
     // Enter presses the button: the home page loads into the view, shown again.
     await run('xdotool', ['windowactivate', '--sync', id], env);
     await run('xdotool', ['key', 'Return'], env);
-    await waitFor(() => webViewLog(log).filter((l) => l.startsWith('navigate ')).length === 3,
-      'the home page again', 30_000);
-    assert.equal(webViewLog(log).filter((l) => l.startsWith('visible ')).at(-1), 'visible 1');
+    await waitFor(() => loads().length === 3, 'the home page again', 30_000);
+    assert.equal(lastVisible(), 'visible 1');
     assert.deepEqual(shown(await readWindow(env)), []);
-
-    await run('wmctrl', ['-i', '-c', id], env);
-    assert.equal(await running.exited, 0, running.stderr());
-  } finally {
-    running?.kill();
-    await display.stop();
-    rmSync(logDir, { recursive: true, force: true });
-  }
+  });
 });
 
 test('without a display every start stops with a running-failed line and status 101', LONG, async (t) => {
