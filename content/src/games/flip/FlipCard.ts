@@ -1,7 +1,7 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import { takeOutOfInput } from '../../framework/widgets/takeOutOfInput';
-import { setPictureTint } from '../../framework/widgets/tint';
+import { setPictureTint } from '../../framework/render/tint';
 import type { PlayCard } from './CardGrid';
 import { CardState, type CardView } from './CardState';
 import type { CardData } from './deck';
@@ -26,7 +26,7 @@ export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<F
     x: number,
     y: number,
     readonly cardData: CardData,
-    backFrame: string,
+    backFrame: FrameOf<'flip'>,
     width: number,
     height: number,
   ) {

@@ -1,5 +1,5 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import type { SquirrelSprite } from './SquirrelSprite';
 import { SteerPresses, type SteerDirection } from './SteerPresses';
 
@@ -110,7 +110,7 @@ export class SteerController {
   }
 
   /** A steering button: no visual feedback; a finger sliding off it lets go of its press. */
-  private addButton(x: number, frame: string, direction: SteerDirection): Phaser.GameObjects.Image {
+  private addButton(x: number, frame: FrameOf<'squirrel'>, direction: SteerDirection): Phaser.GameObjects.Image {
     const button = this.scene.add.image(x, BUTTON_Y, ATLAS_KEY, frame).setInteractive();
     button.on(Phaser.Input.Events.GAMEOBJECT_POINTER_DOWN, (pointer: Phaser.Input.Pointer) =>
       this.presses.press(pointer.id, direction),
