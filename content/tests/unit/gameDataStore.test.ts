@@ -92,12 +92,12 @@ describe('GameDataStore defaults and reset', () => {
     store.addWithin('hp', 1);
     // @ts-expect-error Nor any game a key of this name.
     store.add('lives', 1);
-    // @ts-expect-error
+    // @ts-expect-error Nor any game a key of this name.
     store.set('lives', 4, 4);
 
-    // @ts-expect-error
+    // @ts-expect-error The Sort game has no lives.
     expect(store.get('hp')).toBeUndefined();
-    // @ts-expect-error
+    // @ts-expect-error Nor any game a key of this name.
     expect(store.get('lives')).toBeUndefined();
     expect(heard).toEqual([]);
     expect(Object.keys(registry.getAll()).length).toBe(3);

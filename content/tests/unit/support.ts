@@ -1,7 +1,6 @@
 // Shared helpers for the unit tests: deterministic random sources and a real Phaser registry.
-// @ts-expect-error Phaser's source modules ship without typings; the game's registry is this class.
 import DataManager from 'phaser/src/data/DataManager.js';
-import EventEmitter from 'eventemitter3';
+import EventEmitter from 'phaser/src/events/EventEmitter.js';
 import type Phaser from 'phaser';
 
 /** A seeded uniform source (mulberry32), so statistical checks give the same answer every run. */
@@ -21,14 +20,14 @@ export function scripted(...values: number[]): () => number {
   let i = 0;
   return () => {
     if (i >= values.length) throw new Error('scripted random source ran out of values');
-    return values[i++] as number;
+    return values[i++];
   };
 }
 
 /** The same registry class as `game.registry`, over its own emitter. */
 export function makeRegistry(): Phaser.Data.DataManager {
   const events = new EventEmitter();
-  return new DataManager({}, events) as Phaser.Data.DataManager;
+  return new DataManager({}, events);
 }
 
 interface ClockEntry {

@@ -60,7 +60,7 @@ export class MenuScene extends Phaser.Scene {
   }
 
   private get step(): MenuStep<string> {
-    return this.menu.steps[this.stepIndex] as MenuStep<string>;
+    return this.menu.steps[this.stepIndex];
   }
 
   private get isLastStep(): boolean {

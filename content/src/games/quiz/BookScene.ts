@@ -51,8 +51,8 @@ export class BookScene extends Phaser.Scene {
     addBoldText(this, box.x, box.y, `共獲得${store.get('score')}積分`, box.size, box.color);
 
     for (let n = 0; n < BOOK_SLOTS; n++) {
-      const x = SLOT.xs[n % SLOT.xs.length] as number;
-      const y = SLOT.ys[Math.floor(n / SLOT.xs.length)] as number;
+      const x = SLOT.xs[n % SLOT.xs.length];
+      const y = SLOT.ys[Math.floor(n / SLOT.xs.length)];
       const { size, inset } = SLOT;
       addNineSlicePicture(this, x, y, ATLAS_KEY, SLOT.frame, size, size, inset, inset, inset, inset);
       const key = keys[n];

@@ -66,37 +66,37 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
   }
 
   bindEvent(): void {
-    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_START, this.onTake, this);
-    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG, this.onDrag, this);
-    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_END, this.onRelease, this);
+    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_START, this.onTake);
+    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG, this.onDrag);
+    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_END, this.onRelease);
     const input = this.scene.input;
-    input.on(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas, this);
-    this.once(Phaser.GameObjects.Events.DESTROY, () => input.off(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas, this));
+    input.on(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas);
+    this.once(Phaser.GameObjects.Events.DESTROY, () => input.off(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas));
   }
 
-  private onTake(): void {
+  private readonly onTake = (): void => {
     // Taken again while flying back: the player's hand wins over the flight.
     this.scene.tweens.killTweensOf(this);
     this.held = true;
     this.setFrame(this.heldFrame).setDepth(HELD_DEPTH);
-  }
+  };
 
-  private onDrag(_pointer: Phaser.Input.Pointer, dragX: number, dragY: number): void {
+  private readonly onDrag = (_pointer: Phaser.Input.Pointer, dragX: number, dragY: number): void => {
     if (this.held) this.setPosition(dragX, dragY);
-  }
+  };
 
-  private onLeaveCanvas(): void {
+  private readonly onLeaveCanvas = (): void => {
     if (!this.held) return;
     this.held = false;
     this.setFrame(this.restingFrame);
-  }
+  };
 
-  private onRelease(): void {
+  private readonly onRelease = (): void => {
     this.held = false;
     this.setFrame(this.restingFrame).setDepth(RESTING_DEPTH);
     this.restoreBuildOrder();
     this.judge();
-  }
+  };
 
   /** Back among the others as built: below every fragment built after it. */
   private restoreBuildOrder(): void {
@@ -107,7 +107,7 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
     for (const other of later) {
       if (!lowest || shown.getIndex(other) < shown.getIndex(lowest)) lowest = other;
     }
-    if (lowest) shown.moveBelow(this as Phaser.GameObjects.GameObject, lowest);
+    if (lowest) shown.moveBelow(this, lowest);
   }
 
   private judge(): void {

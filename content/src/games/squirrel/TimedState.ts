@@ -65,10 +65,10 @@ export class TimedState {
         return;
       }
       if (colours.length === 1) {
-        if (index % 2 === 0) this.tint.set(colours[0] as number);
+        if (index % 2 === 0) this.tint.set(colours[0]);
         else this.tint.clear();
       } else {
-        this.tint.set(colours[index % colours.length] as number);
+        this.tint.set(colours[index % colours.length]);
       }
       index += 1;
     };
