@@ -21,8 +21,8 @@ export class TimerMeter {
     x: number,
     y: number,
     seconds: number,
-    private readonly onEnd?: () => void,
-    boardFrame = 'board_time',
+    private readonly onEnd: (() => void) | undefined,
+    boardFrame: string,
   ) {
     this.value = seconds;
     this.initial = seconds;
