@@ -10,6 +10,11 @@ export interface QuestionDealer {
   getNext(): Question;
 }
 
+/** How the context finds a scene: the game's scene manager. */
+export interface SceneLookup {
+  getScene(key: string): Phaser.Scene | null;
+}
+
 /** What "Preload" makes once per page and puts in the registry. */
 export interface SharedParts {
   readonly status: GameStatus;
@@ -25,7 +30,7 @@ export interface SharedParts {
 export class GameContext {
   constructor(
     private readonly registry: Phaser.Data.DataManager,
-    private readonly scenes: Phaser.Scenes.SceneManager,
+    private readonly scenes: SceneLookup,
   ) {}
 
   /** The registry's emitter, on which the store and the status announce their changes. */

@@ -4,6 +4,8 @@ import {
   questionBankProblems,
   type QuestionBank,
 } from '../../tools/questions.mjs';
+import { questionSetOf } from '../../src/framework/rules/questions';
+import { GAME_NAMES } from '../../src/framework/gameNames.mjs';
 
 const bank = loadQuestionBank();
 const LETTERS = ['A', 'B', 'C', 'D'];
@@ -95,6 +97,18 @@ describe('question bank content', () => {
       }),
     );
     expect(longest.length).toBeLessThanOrEqual(25);
+  });
+});
+
+describe("a game's question set", () => {
+  it.each(GAME_NAMES.map((game) => [game]))('for %s is the set the bank names for it', (game) => {
+    const own = bank.sets.find((s) => s.game === game);
+    expect(questionSetOf(game).map((q) => [q.id, q.type, q.text])).toEqual(own?.questions.map((q) => [q.id, q.type, q.text]));
+    expect(questionSetOf(game)).toHaveLength(20);
+  });
+
+  it('is empty for a name the bank has no set for', () => {
+    expect(questionSetOf('snake')).toEqual([]);
   });
 });
 
