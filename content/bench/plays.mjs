@@ -33,6 +33,6 @@ export const PLAYS = {
   'Quiz hall': {
     page: 'quiz.html',
     start: START_PLAY,
-    then: "window.game.registry.get('data').addWithin('point', 600); window.game.scene.getScene('Hud').toRedeem();",
+    then: "window.game.registry.get('data').addPoint(600); window.game.scene.getScene('Hud').toRedeem();",
   },
 };

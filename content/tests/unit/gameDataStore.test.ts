@@ -35,28 +35,29 @@ function setUp<K extends string>(keys: StoreKeys<K>, seed = 1) {
   return { registry, store, heard, tampered };
 }
 
-type Op = (store: GameDataStore) => void;
+/** Every key some game declares, so that each named operation may be called in the table. */
+type Op = (store: GameDataStore<'hp' | 'point' | 'speed' | 'score' | 'money' | 'quizCount'>) => void;
 
 describe('GameDataStore changes, within the limits each game declares', () => {
   const cases: Array<[string, StoreKeys<string>, string, number, Op, number, number]> = [
     // name, the game's keys, key, start, operation, stored, reported change
-    ['lives at the top report no change', CATCH, 'hp', 3, (s) => s.addWithin('hp', 1), 3, 0],
-    ['lives down to zero', CATCH, 'hp', 1, (s) => s.addWithin('hp', -1), 0, -1],
-    ['lives report only the change made', CATCH, 'hp', 2, (s) => s.addWithin('hp', -5), 0, -2],
-    ['Squirrel lives stop at 3 too', SQUIRREL_STORE, 'hp', 2, (s) => s.addWithin('hp', 4), 3, 1],
-    ['the score floors at 0 and reports the ask', CATCH, 'point', 0, (s) => s.addWithin('point', -1), 0, -1],
-    ['the floor cuts a bigger loss', CATCH, 'point', 4, (s) => s.addWithin('point', -5), 0, -5],
-    ['the score has no upper limit', CATCH, 'point', 995, (s) => s.addWithin('point', 50), 1045, 50],
-    ['Flip score floors at 0 too', FLIP_STORE, 'point', 3, (s) => s.addWithin('point', -50), 0, -50],
-    ['speed is unlimited', CATCH, 'speed', 2, (s) => s.addWithin('speed', -5), -3, -5],
+    ['lives at the top report no change', CATCH, 'hp', 3, (s) => s.addHp(1), 3, 0],
+    ['lives down to zero', CATCH, 'hp', 1, (s) => s.addHp(-1), 0, -1],
+    ['lives report only the change made', CATCH, 'hp', 2, (s) => s.addHp(-5), 0, -2],
+    ['Squirrel lives stop at 3 too', SQUIRREL_STORE, 'hp', 2, (s) => s.addHp(4), 3, 1],
+    ['the score floors at 0 and reports the ask', CATCH, 'point', 0, (s) => s.addPoint(-1), 0, -1],
+    ['the floor cuts a bigger loss', CATCH, 'point', 4, (s) => s.addPoint(-5), 0, -5],
+    ['the score has no upper limit', CATCH, 'point', 995, (s) => s.addPoint(50), 1045, 50],
+    ['Flip score floors at 0 too', FLIP_STORE, 'point', 3, (s) => s.addPoint(-50), 0, -50],
+    ['speed is unlimited', CATCH, 'speed', 2, (s) => s.addSpeed(-5), -3, -5],
     ['add ignores the limits', CATCH, 'hp', 3, (s) => s.add('hp', 2), 5, 2],
     ['set emits even when the value is unchanged', CATCH, 'point', 7, (s) => s.set('point', 7, 0), 7, 0],
     ['set stores without clamping', CATCH, 'hp', 3, (s) => s.set('hp', 9, 6), 9, 6],
-    ['Sort score goes below 0', SORT, 'score', 3, (s) => s.addWithin('score', -10), -7, -10],
-    ['Sort money', SORT, 'money', 0, (s) => s.addWithin('money', -4), -4, -4],
-    ['Quiz score floors at 0', QUIZ, 'score', 3, (s) => s.addWithin('score', -10), 0, -10],
-    ['Quiz trials stop at 6', QUIZ, 'quizCount', 6, (s) => s.addWithin('quizCount', 1), 6, 0],
-    ['Quiz trials stop at 0', QUIZ, 'quizCount', 1, (s) => s.addWithin('quizCount', -3), 0, -1],
+    ['Sort score goes below 0', SORT, 'score', 3, (s) => s.addScore(-10), -7, -10],
+    ['Sort money', SORT, 'money', 0, (s) => s.addMoney(-4), -4, -4],
+    ['Quiz score floors at 0', QUIZ, 'score', 3, (s) => s.addScore(-10), 0, -10],
+    ['Quiz trials stop at 6', QUIZ, 'quizCount', 6, (s) => s.addQuizCount(1), 6, 0],
+    ['Quiz trials stop at 0', QUIZ, 'quizCount', 1, (s) => s.addQuizCount(-3), 0, -1],
   ];
 
   it.each(cases)('%s', (_name, keys, key, start, op, stored, change) => {
@@ -90,6 +91,10 @@ describe('GameDataStore defaults and reset', () => {
     const { store, heard, registry } = setUp(SORT);
     // @ts-expect-error The Sort game has no lives.
     store.addWithin('hp', 1);
+    // @ts-expect-error Nor an operation on them.
+    store.addHp(1);
+    // @ts-expect-error Nor a count of trials.
+    store.addQuizCount(1);
     // @ts-expect-error Nor any game a key of this name.
     store.add('lives', 1);
     // @ts-expect-error Nor any game a key of this name.
@@ -161,8 +166,8 @@ describe('GameDataStore tamper evidence', () => {
 
   it.each([
     ['add', (s: GameDataStore) => s.add('speed', Number.NaN), 'speed', 0],
-    ['addWithin a floor', (s: GameDataStore) => s.addWithin('point', Number.POSITIVE_INFINITY), 'point', 0],
-    ['addWithin both limits', (s: GameDataStore) => s.addWithin('hp', Number.NaN), 'hp', 3],
+    ['addWithin a floor', (s: GameDataStore) => s.addPoint(Number.POSITIVE_INFINITY), 'point', 0],
+    ['addWithin both limits', (s: GameDataStore) => s.addHp(Number.NaN), 'hp', 3],
   ] as const)('%s with a sum that is not finite is refused without a change event', (_name, op, key, expected) => {
     const { store, heard, tampered } = setUp(CATCH);
     store.set('speed', 6, 6);

@@ -154,7 +154,7 @@ export class QuestionScene extends Phaser.Scene {
 
     this.answered += 1;
     this.showAnswer(row.question, row.index);
-    if (row.right) this.store?.addWithin('point', quiz.pointsForRight ?? DEFAULT_POINTS_FOR_RIGHT);
+    if (row.right) this.store?.addPoint(quiz.pointsForRight ?? DEFAULT_POINTS_FOR_RIGHT);
     this.afterAnswer(row.right);
   }
 

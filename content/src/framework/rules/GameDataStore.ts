@@ -109,6 +109,37 @@ export class GameDataStore<K extends string = string> {
     this.set(key, next, reports === 'made' ? next - old : n);
   }
 
+  // The store's named operations, each over its key's declared limits; a store without that key
+  // cannot be asked (a type error).
+
+  /** Lives: kept within the game's limits; reports the change made. */
+  addHp(this: GameDataStore<'hp'>, n: number): void {
+    this.addWithin('hp', n);
+  }
+
+  /** The score shown on the Hud and the result (the Quiz game's coins). */
+  addPoint(this: GameDataStore<'point'>, n: number): void {
+    this.addWithin('point', n);
+  }
+
+  /** Play speed in pixels per step. */
+  addSpeed(this: GameDataStore<'speed'>, n: number): void {
+    this.addWithin('speed', n);
+  }
+
+  addScore(this: GameDataStore<'score'>, n: number): void {
+    this.addWithin('score', n);
+  }
+
+  addMoney(this: GameDataStore<'money'>, n: number): void {
+    this.addWithin('money', n);
+  }
+
+  /** Trials answered in the Quiz game. */
+  addQuizCount(this: GameDataStore<'quizCount'>, n: number): void {
+    this.addWithin('quizCount', n);
+  }
+
   /** Every key back to its default, silently: boards keep their text until the next change. */
   reset(): void {
     for (const key of ownKeys(this.#keys)) this.#store(key, this.#rule(key).default);

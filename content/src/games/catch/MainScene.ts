@@ -27,7 +27,7 @@ export class MainScene extends Phaser.Scene {
     this.player = new PhoneSprite(this, this.scale.gameSize.width / 2, PHONE_Y);
     this.controller = new DragController(this, this.player);
     this.spawner = new FallingObjects(this, this.player, DROP_TYPES, DROP_FALL, catchDrop(store));
-    store.addWithin('speed', PLAY_SPEED);
+    store.addSpeed(PLAY_SPEED);
   }
 
   override update(_time: number, delta: number): void {

@@ -32,6 +32,6 @@ export function catchDrop(store: GameDataStore<'point'>): TouchEffect<DropType> 
   return (type, item, drops) => {
     drops.knockAway(item);
     drops.showLabel(type.points);
-    store.addWithin('point', type.points);
+    store.addPoint(type.points);
   };
 }

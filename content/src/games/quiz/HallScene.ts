@@ -158,7 +158,7 @@ export class HallScene extends Phaser.Scene implements HallLink {
 
   private summon(): void {
     if (this.coins() < SUMMON_COST || this.drawnCount() >= BOOK_SLOTS) return;
-    this.store.addWithin('point', -SUMMON_COST);
+    this.store.addPoint(-SUMMON_COST);
     this.spinUpVortex(() => {
       this.cameras.main.flash(FLASH_MS, 255, 255, 255);
       this.draw();

@@ -10,8 +10,8 @@ export interface DrawnPrize {
   readonly score: number;
 }
 
-/** The part of the data store a draw changes. */
-export type ScoreStore = Pick<GameDataStore<'score'>, 'addWithin'>;
+/** The store whose `score` a draw raises. */
+export type ScoreStore = GameDataStore<'score'>;
 
 /** The treasures drawn so far, keys and names in draw order, as the registry's two lists keep them. */
 export class DrawnPrizes {
@@ -62,7 +62,7 @@ export class PrizeDrawer {
     const prize = pickByWholeWeight(this.table, this.random);
     if (!prize) return undefined;
     this.drawn.add(prize);
-    this.store.addWithin('score', prize.score);
+    this.store.addScore(prize.score);
     return { key: prize.key, name: prize.name, score: prize.score };
   }
 }

@@ -16,7 +16,7 @@ export class TrialScene extends QuestionScene {
   }
 
   protected override afterAnswer(): void {
-    this.context.storeOf(QUIZ_STORE).addWithin('quizCount', 1);
+    this.context.storeOf(QUIZ_STORE).addQuizCount(1);
   }
 
   protected override finishVisit(): void {

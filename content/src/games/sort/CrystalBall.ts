@@ -62,12 +62,12 @@ export class CrystalBall extends Phaser.GameObjects.Container implements Bounds 
 
   showRight(): void {
     this.light();
-    this.store.addWithin('point', DROP_POINTS);
+    this.store.addPoint(DROP_POINTS);
     this.playFeedback(FEEDBACK.right);
   }
 
   showWrong(): void {
-    this.store.addWithin('point', -DROP_POINTS);
+    this.store.addPoint(-DROP_POINTS);
     this.playFeedback(FEEDBACK.wrong);
   }
 

@@ -36,7 +36,7 @@ export class MainScene extends Phaser.Scene {
     this.controller = new SteerController(this, this.player);
     this.effects = new TrunkEffects(this, this.player, store);
     this.spawner = new FallingObjects(this, this.player, TRUNK_OBJECT_TYPES, TRUNK_FALL, this.effects.touch);
-    store.addWithin('speed', PLAY_SPEED);
+    store.addSpeed(PLAY_SPEED);
   }
 
   override update(_time: number, delta: number): void {

@@ -66,7 +66,7 @@ export class TrunkEffects {
       case 'acorn':
         objects.knockAway(item);
         objects.showLabel(ACORN_POINTS, { frame: type.frame, scale: PICTURE_SCALE });
-        store.addWithin('point', ACORN_POINTS);
+        store.addPoint(ACORN_POINTS);
         return;
       case 'mushroom':
         objects.knockAway(item);
@@ -79,7 +79,7 @@ export class TrunkEffects {
       case 'potion':
         objects.knockAway(item);
         objects.showLabel(1, HEART);
-        store.addWithin('hp', 1);
+        store.addHp(1);
         return;
       case 'log':
         objects.knockAway(item);
@@ -87,7 +87,7 @@ export class TrunkEffects {
         squirrel.hurt();
         this.scene.cameras.main.shake(SHAKE.ms, SHAKE.intensity);
         objects.showLabel(-1, HEART);
-        store.addWithin('hp', -1);
+        store.addHp(-1);
         return;
     }
   };
