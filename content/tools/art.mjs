@@ -178,11 +178,42 @@ function checkUnique(names, what) {
   }
 }
 
+/**
+ * The TypeScript module naming the frames of each set's atlases, so that a frame name the
+ * scripts misspell fails the typecheck: `AtlasFrames[set]` is the union of that set's names.
+ */
+export function frameTypesModule(sets) {
+  const lines = [
+    '// Written by tools/art.mjs from the artwork sources at every content build; never edited or committed.',
+    '',
+    '/** The frame names of each picture set\'s atlas "item", by set (a game\'s set bears its name). */',
+    'export interface AtlasFrames {',
+  ];
+  for (const set of sets) {
+    const names = set.atlases.flatMap((a) => a.frames.map((f) => f.name));
+    if (names.length === 0) continue;
+    checkUnique(names, `frame of set ${set.name}`);
+    const union = [...names].sort().map((n) => JSON.stringify(n)).join(' | ');
+    lines.push(`  readonly ${JSON.stringify(set.name)}: ${union};`);
+  }
+  lines.push('}', '');
+  return lines.join('\n');
+}
+
+/** Writes the frame names' module where the typecheck reads it, leaving an unchanged one alone. */
+export async function writeFrameTypes(sets, file) {
+  const text = frameTypesModule(sets);
+  if (existsSync(file) && (await readFile(file, 'utf8')) === text) return;
+  await writeOut(file, text);
+}
+
 /** Renders every set; returns what was written, for the contact sheets. */
-export async function buildArt({ artDir, outDir, extraDir, cacheDir, only }) {
+export async function buildArt({ artDir, outDir, extraDir, cacheDir, typesFile, only }) {
   checkFonts();
   const cache = new RenderCache(cacheDir);
-  const sets = (await loadPictureSets(artDir)).filter((s) => !only || only.includes(s.name));
+  const allSets = await loadPictureSets(artDir);
+  if (typesFile) await writeFrameTypes(allSets, typesFile);
+  const sets = allSets.filter((s) => !only || only.includes(s.name));
   checkUnique(
     sets.flatMap((s) => [...s.pictures.map((p) => p.path), ...s.atlases.map((a) => a.path)]),
     'picture',

@@ -15,6 +15,8 @@ import { buildPages } from './pages.mjs';
 import { validateQuestionBank } from './questions.mjs';
 
 const contentDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
+// Read by the typecheck: the frame names of every atlas as types.
+const FRAME_TYPES_FILE = path.join(contentDir, 'generated/atlasFrames.ts');
 
 async function buildStyles(outDir, minify) {
   const normalize = await readFile(
@@ -52,7 +54,7 @@ async function main() {
   await buildPages({ contentDir, outDir });
   await buildStyles(outDir, minify);
   await bundleScripts({ contentDir, outDir, minify });
-  await buildArt({ artDir: path.join(contentDir, 'art'), outDir, extraDir, cacheDir });
+  await buildArt({ artDir: path.join(contentDir, 'art'), outDir, extraDir, cacheDir, typesFile: FRAME_TYPES_FILE });
 }
 
 main().catch((err) => {

@@ -1,38 +1,42 @@
 import type Phaser from 'phaser';
+import type { FrameOf } from './atlas';
+import type { GameContext } from './GameContext';
 import type { GameLayout } from './GameLayout';
 import type { GAME_NAMES } from './gameNames.mjs';
 import type { BoardY, PictureRef, TextLook } from './placement';
 import type { QuestionProfile } from './question/QuestionProfile';
-import type { StoreProfile } from './rules/GameDataStore';
-import type { QuestionSetNumber } from './rules/questions';
+import type { StoreKeys } from './rules/GameDataStore';
 import type { Outcome } from './rules/resultScore';
 import type { SceneKey } from './SceneKeys';
 
-/** Everything that makes one game different from the others; the framework reads only this. */
-export interface GameProfile {
-  /** The game's page name: squirrel, sort, catch, flip or quiz. */
-  readonly name: GameName;
+/**
+ * Everything that makes one game different from the others; the framework reads only this.
+ * Every frame named here is checked against the game's own atlas.
+ */
+export interface GameProfile<N extends GameName = GameName> {
+  /** The game's page name: squirrel, sort, catch, flip or quiz; its question set bears it too. */
+  readonly name: N;
   readonly layout: GameLayout;
   readonly version: string;
   /** Arcade physics (no gravity) for games whose play needs bodies. */
   readonly physics: boolean;
-  readonly questionSet: QuestionSetNumber;
-  readonly store: StoreProfile;
+  /** The store's keys with their defaults and limits; every game keeps its score in `point`. */
+  readonly store: StoreKeys<'point'>;
   readonly assets: AssetProfile;
   readonly loadingBar: LoadingBarProfile;
-  readonly menu?: MenuProfile;
-  readonly hud?: HudProfile;
+  readonly menu?: MenuProfile<FrameOf<N>>;
+  readonly hud?: HudProfile<FrameOf<N>>;
   /** The shared question scene's look and flow (the Quiz game's trials extend the scene). */
-  readonly question?: QuestionProfile;
-  readonly result?: ResultProfile;
+  readonly question?: QuestionProfile<FrameOf<N>>;
+  readonly result?: ResultProfile<FrameOf<N>>;
   /** The scene under each of the six keys; a game whose play is not built yet has none. */
   readonly scenes?: GameScenes;
 }
 
 export type GameName = (typeof GAME_NAMES)[number];
 
-/** A scene class of a game; each is built once with the game's profile. */
-export type SceneClass = new (profile: GameProfile) => Phaser.Scene;
+/** A scene class of a game; each is built once, with the game's context and profile. */
+export type SceneClass = new (context: GameContext, profile: GameProfile) => Phaser.Scene;
 
 /** The scene class under each key; the framework registers them in its fixed order. */
 export type GameScenes = { readonly [K in keyof typeof SceneKey]: SceneClass };
@@ -63,31 +67,31 @@ export interface LoadingBarProfile {
   readonly outlineColor: string;
 }
 
-export interface MenuProfile {
-  readonly board: PictureRef;
-  readonly heading: { readonly frame: string; readonly y: BoardY };
+export interface MenuProfile<F extends string> {
+  readonly board: PictureRef<F>;
+  readonly heading: { readonly frame: F; readonly y: BoardY };
   readonly text: TextLook & { readonly top: BoardY };
   /** Wrap width in pixels, or a share of the board's width. */
   readonly wrapWidth: number | { readonly boardShare: number };
-  readonly button: { readonly y: BoardY; readonly labelSize: number };
+  readonly button: { readonly frame: F; readonly y: BoardY; readonly labelSize: number };
   /** "rebuild": each step is built from scratch; "inPlace": text and picture are changed in place. */
   readonly stepChange: 'rebuild' | 'inPlace';
   /** A repeating strip behind the board whose pattern moves down every step. */
   readonly scenery?: {
-    readonly frame: string;
+    readonly frame: F;
     readonly width: number;
     readonly height: number;
     readonly stepY: number;
   };
-  readonly steps: readonly MenuStep[];
+  readonly steps: ReadonlyArray<MenuStep<F>>;
 }
 
-export type MenuStep = {
+export type MenuStep<F extends string> = {
   readonly text: string;
   readonly button: string;
 } & (
   | {
-      readonly picture: string;
+      readonly picture: F;
       /** Top edge this far below the text's bottom, or the centre at a fixed y. */
       readonly place: { readonly belowText: number } | { readonly centreY: number };
     }
@@ -97,13 +101,13 @@ export type MenuStep = {
         readonly labelX: number;
         readonly firstBelowText: number;
         readonly rowGap: number;
-        readonly rows: ReadonlyArray<{ readonly frame: string; readonly label: string }>;
+        readonly rows: ReadonlyArray<{ readonly frame: F; readonly label: string }>;
       };
     }
   | {
       readonly icons: {
         readonly belowText: number;
-        readonly items: ReadonlyArray<{ readonly frame: string; readonly x: number }>;
+        readonly items: ReadonlyArray<{ readonly frame: F; readonly x: number }>;
       };
     }
 );
@@ -113,16 +117,16 @@ export type TimeUpAction =
   | { readonly kind: 'quiz' }
   | { readonly kind: 'result'; readonly outcome?: Outcome };
 
-export interface HudProfile {
+export interface HudProfile<F extends string> {
   readonly countdown: {
     readonly seconds: number;
-    readonly frame: string;
+    readonly frame: F;
     readonly x: number;
     readonly y: number;
   };
   readonly onTimeUp: TimeUpAction;
   readonly pointMeter?: {
-    readonly frame: string;
+    readonly frame: F;
     readonly x: number;
     readonly y: number;
     readonly textOffset: number;
@@ -132,24 +136,24 @@ export interface HudProfile {
     readonly x: number;
     readonly y: number;
     readonly spacing: number;
-    readonly onTexture: string;
-    readonly offTexture: string;
+    readonly onTexture: F;
+    readonly offTexture: F;
     readonly direction: 'forward' | 'reverse';
   };
-  readonly homeButton?: { readonly frame: string; readonly x: number; readonly y: number };
+  readonly homeButton?: { readonly frame: F; readonly x: number; readonly y: number };
   readonly fpsText: { readonly x: number; readonly y: number; readonly centred: boolean };
 }
 
-export interface ResultProfile {
-  readonly board: PictureRef;
+export interface ResultProfile<F extends string> {
+  readonly board: PictureRef<F>;
   /** How a play counts as won: by the outcome given, or by a cleared board. */
   readonly wonBy: 'outcome' | 'boardCleared';
   readonly picture?: {
-    readonly won: { readonly frame: string; readonly x: number; readonly y: number };
-    readonly lost: { readonly frame: string; readonly x: number; readonly y: number };
+    readonly won: { readonly frame: F; readonly x: number; readonly y: number };
+    readonly lost: { readonly frame: F; readonly x: number; readonly y: number };
   };
   readonly heading:
-    | { readonly kind: 'frames'; readonly won: string; readonly lost: string; readonly fromTop: number }
+    | { readonly kind: 'frames'; readonly won: F; readonly lost: F; readonly fromTop: number }
     | {
         readonly kind: 'text';
         readonly won: string;
@@ -164,13 +168,13 @@ export interface ResultProfile {
     readonly y: number;
     readonly width: number;
     readonly height: number;
-    readonly frame: string;
+    readonly frame: F;
     readonly inset: number;
   };
   readonly scoreTextSize: number;
   /** Flip game: a win adds the seconds left to the points shown, with a line saying so. */
   readonly timeBonus?: { readonly size: number; readonly color: string; readonly aboveBox: number };
-  readonly button: { readonly frame: string; readonly y: BoardY; readonly labelSize: number };
+  readonly button: { readonly frame: F; readonly y: BoardY; readonly labelSize: number };
 }
 
 /** Whether the page has everything needed to build its game. */

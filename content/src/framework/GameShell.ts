@@ -1,12 +1,15 @@
 import Phaser from 'phaser';
 import { makeGameConfig } from './GameConfig';
+import { GameContext } from './GameContext';
 import type { GameProfile, GameScenes } from './GameProfile';
-import { RegistryKey } from './RegistryKeys';
 import { SceneKey } from './SceneKeys';
-import { keepStepsOnBeat } from './steadySteps';
+import { keepStepsOnBeat } from './render/steadySteps';
 
 /** The one game instance of a game page, with its six scenes in drawing order. */
 export class GameShell extends Phaser.Game {
+  /** What every scene of this game reaches the shared parts and the other scenes through. */
+  readonly gameContext: GameContext;
+
   constructor(
     readonly profile: GameProfile,
     scenes: GameScenes,
@@ -14,13 +17,14 @@ export class GameShell extends Phaser.Game {
   ) {
     super(makeGameConfig(profile));
     keepStepsOnBeat(this.loop);
+    this.gameContext = new GameContext(this.registry, this.scene);
     // Registered before the framework boots; it starts "Preload" once it has.
     for (const key of Object.values(SceneKey)) {
-      const scene = new scenes[key](profile);
+      const scene = new scenes[key](this.gameContext, profile);
       const ownKey = scene.sys.settings.key;
       if (ownKey !== key) throw new Error(`the scene given for "${key}" calls itself "${ownKey}"`);
       this.scene.add(key, scene, key === SceneKey.Preload);
     }
-    this.registry.set(RegistryKey.entryLink, gameElement.dataset.entry ?? '');
+    this.gameContext.setEntryLink(gameElement.dataset.entry ?? '');
   }
 }

@@ -1,6 +1,12 @@
 import Phaser from 'phaser';
-import type { ResultStart } from './rules/resultScore';
-import { SceneKey } from './SceneKeys';
+import type { QuizStart, ResultStart } from './rules/resultScore';
+import { SceneKey, type SceneKeyName } from './SceneKeys';
+
+/** The start data of the scenes that are shown over the play. */
+export interface SceneStarts {
+  readonly [SceneKey.Quiz]: QuizStart;
+  readonly [SceneKey.Result]: ResultStart;
+}
 
 /**
  * Moves the whole game from one stage to the next on behalf of one scene.
@@ -21,7 +27,7 @@ export class SceneFlow {
     return [...this.manager.scenes];
   }
 
-  start(keys: string[]): void {
+  start(keys: readonly SceneKeyName[]): void {
     this.stopAll();
     const plugin = this.scene.scene;
     keys.forEach((key, i) => {
@@ -30,7 +36,8 @@ export class SceneFlow {
     });
   }
 
-  reset(keys: string[]): void {
+  /** Exactly `start`, under the other name the scene flow offers; the games use `start`. */
+  reset(keys: readonly SceneKeyName[]): void {
     this.start(keys);
   }
 
@@ -47,14 +54,14 @@ export class SceneFlow {
     }
   }
 
-  pauseAll(except: string[] = []): void {
+  pauseAll(except: readonly string[] = []): void {
     for (const scene of this.scenes()) {
       const key = scene.sys.settings.key;
       if (!except.includes(key) && scene.sys.isActive()) this.manager.pause(key);
     }
   }
 
-  resume(keys: string[]): void {
+  resume(keys: readonly SceneKeyName[]): void {
     for (const key of keys) {
       const scene = this.manager.getScene(key);
       if (scene && scene.sys.isPaused()) this.manager.resume(key);
@@ -65,7 +72,7 @@ export class SceneFlow {
    * Freezes every running scene, the caller included, and opens `key` over them at the next
    * step: the way a question or a result is shown over the play.
    */
-  showOver(key: string, data?: object): void {
+  showOver<K extends keyof SceneStarts>(key: K, data?: SceneStarts[K]): void {
     this.pauseAll();
     this.scene.scene.launch(key, data);
   }

@@ -7,3 +7,5 @@ export const SceneKey = {
   Quiz: 'Quiz',
   Result: 'Result',
 } as const;
+
+export type SceneKeyName = (typeof SceneKey)[keyof typeof SceneKey];

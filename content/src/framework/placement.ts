@@ -1,7 +1,7 @@
 // How profiles place pictures and texts on a game's boards.
 
-/** A picture: a frame of the game's atlas or a separately loaded image. */
-export type PictureRef = { readonly frame: string } | { readonly image: string };
+/** A picture: a frame `F` of the game's atlas or a separately loaded image. */
+export type PictureRef<F extends string = string> = { readonly frame: F } | { readonly image: string };
 
 /** A vertical position: fixed, or measured from the board's top or bottom edge. */
 export type BoardY =

@@ -7,7 +7,7 @@ import { quizGameProfile } from './quiz/profile';
 import { sortProfile } from './sort/profile';
 import { squirrelProfile } from './squirrel/profile';
 
-const PROFILES: { readonly [name in GameName]: GameProfile } = {
+const PROFILES: { readonly [N in GameName]: GameProfile<N> } = {
   squirrel: squirrelProfile,
   sort: sortProfile,
   catch: catchProfile,

@@ -211,6 +211,24 @@ test('a wrong pair shows its tag and turns back 600 ms later; clicks meanwhile a
   await context.close();
 });
 
+test('the hand comes back over a card as soon as it takes clicks again, without a pointer move', async () => {
+  const { page, context, errors } = await startPlay();
+  const state = await readGame(page);
+  const cursor = () => page.evaluate(() => window.game.canvas.style.cursor);
+  await turnUp(page, state, 'card_4');
+  // The pointer rests on the second card of a pair that never matches.
+  await clickCard(page, state, 'card_7');
+  await runSteps(page, 2);
+  assert.equal(await cursor(), '', 'no hand over a turning card');
+  await runSteps(page, TURN_STEPS + FEEDBACK_STEPS);
+  assert.equal(await cursor(), '', 'nor over one turning back');
+  await runSteps(page, TURN_STEPS);
+  assert.equal(card(await readGame(page), 'card_7').takesInput, true);
+  assert.equal(await cursor(), 'pointer');
+  expectNoErrors(errors);
+  await context.close();
+});
+
 test('three pairs open the question over the frozen countdown; the seconds left become a bonus', async () => {
   const { page, context, errors } = await startPlay();
   await page.evaluate(() => {

@@ -25,6 +25,9 @@ const CHROMIUM_FLAGS = [
   '--disable-sync',
 ];
 export const CANVAS_WIDTH = 720;
+/** Phaser's warnings of a frame or texture it does not have (the format's arguments follow the text). */
+export const MISSING_PICTURE =
+  /^(Texture "[^"]*" has no frame|Texture "[^"]*" not found|Frame "[^"]*" not found in texture|No texture found matching key)/;
 export const STEP_MS = 1000 / 60;
 const CLOCK_PAUSE_AHEAD_MS = 5000;
 
@@ -122,6 +125,8 @@ export async function openPage(
   page.on('pageerror', (err) => errors.push(`pageerror: ${err.message}`));
   page.on('console', (msg) => {
     if (msg.type() === 'error') errors.push(`console: ${msg.text()}`);
+    // Phaser only warns of a picture it cannot find, and draws another in its place.
+    else if (msg.type() === 'warning' && MISSING_PICTURE.test(msg.text())) errors.push(`missing picture: ${msg.text()}`);
   });
   if (clockAt !== undefined) {
     await page.clock.install({ time: clockAt });

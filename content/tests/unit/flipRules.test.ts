@@ -210,7 +210,7 @@ describe('the click routine', () => {
     const { clock, grid, card, completed } = setUpGrid();
     const pairs = [['card_6', 'card_1'], ['card_8', 'card_3'], ['card_2', 'card_5']];
     for (const [i, pair] of pairs.entries()) {
-      for (const id of pair as string[]) {
+      for (const id of pair) {
         card(id).click();
         await clock.settle(TURN_MS);
       }

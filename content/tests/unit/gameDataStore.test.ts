@@ -1,10 +1,11 @@
 import { describe, expect, it } from 'vitest';
-import { GameDataStore, type StoreProfile } from '../../src/framework/rules/GameDataStore';
+import { GameDataStore, type StoreKeys } from '../../src/framework/rules/GameDataStore';
+import { CATCH_STORE as CATCH } from '../../src/games/catch/store';
+import { FLIP_STORE } from '../../src/games/flip/store';
+import { QUIZ_STORE as QUIZ } from '../../src/games/quiz/store';
+import { SORT_STORE as SORT } from '../../src/games/sort/store';
+import { SQUIRREL_STORE } from '../../src/games/squirrel/store';
 import { makeRegistry, seeded } from './support';
-
-const CATCH: StoreProfile = { defaults: { hp: 3, point: 0, speed: 0 }, scoreFloor: false };
-const SORT: StoreProfile = { defaults: { score: 0, money: 0, point: 0 }, scoreFloor: false };
-const QUIZ: StoreProfile = { defaults: { point: 0, score: 0, quizCount: 0 }, scoreFloor: true };
 
 interface Heard {
   event: string;
@@ -15,47 +16,52 @@ interface Heard {
 }
 
 /** A store over a real registry, recording every change event (and every tamper report) it raises. */
-function setUp(profile: StoreProfile, seed = 1) {
+function setUp<K extends string>(keys: StoreKeys<K>, seed = 1) {
   const registry = makeRegistry();
-  const store = new GameDataStore(registry, profile, seeded(seed));
+  const store = new GameDataStore(registry, keys, seeded(seed));
   store.init();
   const heard: Heard[] = [];
   const tampered: unknown[][] = [];
-  for (const key of new Set([...Object.keys(profile.defaults), 'hp', 'lives'])) {
+  const loose: GameDataStore = store;
+  for (const key of new Set([...Object.keys(keys), 'hp', 'lives'])) {
     const event = `changedata-${key}`;
     registry.events.on(event, (...args: unknown[]) => {
       expect(args[0]).toBe(store);
       // A listener must already read the new value.
-      heard.push({ event, value: args[1], delta: args[2], argCount: args.length, readBack: store.get(key) });
+      heard.push({ event, value: args[1], delta: args[2], argCount: args.length, readBack: loose.get(key) });
     });
   }
   registry.events.on('tamper-detected', (...args: unknown[]) => tampered.push(args));
   return { registry, store, heard, tampered };
 }
 
-type Op = (store: GameDataStore) => void;
+/** Every key some game declares, so that each named operation may be called in the table. */
+type Op = (store: GameDataStore<'hp' | 'point' | 'speed' | 'score' | 'money' | 'quizCount'>) => void;
 
-describe('GameDataStore changes', () => {
-  const cases: Array<[string, StoreProfile, string, number, Op, number, number]> = [
-    // name, profile, key, start, operation, stored, reported change
-    ['addHp at the top reports no change', CATCH, 'hp', 3, (s) => s.addHp(1), 3, 0],
-    ['addHp to zero', CATCH, 'hp', 1, (s) => s.addHp(-1), 0, -1],
-    ['addHp reports only the change made', CATCH, 'hp', 2, (s) => s.addHp(-5), 0, -2],
-    ['addPoint floors at 0 and reports the ask', CATCH, 'point', 0, (s) => s.addPoint(-1), 0, -1],
-    ['addPoint floor cuts a bigger loss', CATCH, 'point', 4, (s) => s.addPoint(-5), 0, -5],
-    ['addPoint has no upper limit', CATCH, 'point', 995, (s) => s.addPoint(50), 1045, 50],
-    ['addSpeed is unlimited', CATCH, 'speed', 2, (s) => s.addSpeed(-5), -3, -5],
+describe('GameDataStore changes, within the limits each game declares', () => {
+  const cases: Array<[string, StoreKeys<string>, string, number, Op, number, number]> = [
+    // name, the game's keys, key, start, operation, stored, reported change
+    ['lives at the top report no change', CATCH, 'hp', 3, (s) => s.addHp(1), 3, 0],
+    ['lives down to zero', CATCH, 'hp', 1, (s) => s.addHp(-1), 0, -1],
+    ['lives report only the change made', CATCH, 'hp', 2, (s) => s.addHp(-5), 0, -2],
+    ['Squirrel lives stop at 3 too', SQUIRREL_STORE, 'hp', 2, (s) => s.addHp(4), 3, 1],
+    ['the score floors at 0 and reports the ask', CATCH, 'point', 0, (s) => s.addPoint(-1), 0, -1],
+    ['the floor cuts a bigger loss', CATCH, 'point', 4, (s) => s.addPoint(-5), 0, -5],
+    ['the score has no upper limit', CATCH, 'point', 995, (s) => s.addPoint(50), 1045, 50],
+    ['Flip score floors at 0 too', FLIP_STORE, 'point', 3, (s) => s.addPoint(-50), 0, -50],
+    ['speed is unlimited', CATCH, 'speed', 2, (s) => s.addSpeed(-5), -3, -5],
+    ['add ignores the limits', CATCH, 'hp', 3, (s) => s.add('hp', 2), 5, 2],
     ['set emits even when the value is unchanged', CATCH, 'point', 7, (s) => s.set('point', 7, 0), 7, 0],
     ['set stores without clamping', CATCH, 'hp', 3, (s) => s.set('hp', 9, 6), 9, 6],
-    ['Sort addScore goes below 0', SORT, 'score', 3, (s) => s.addScore(-10), -7, -10],
-    ['Sort addMoney', SORT, 'money', 0, (s) => s.addMoney(-4), -4, -4],
-    ['Quiz addScore floors at 0', QUIZ, 'score', 3, (s) => s.addScore(-10), 0, -10],
-    ['Quiz addQuizCount at 6', QUIZ, 'quizCount', 6, (s) => s.addQuizCount(1), 6, 0],
-    ['Quiz addQuizCount below 0', QUIZ, 'quizCount', 1, (s) => s.addQuizCount(-3), 0, -1],
+    ['Sort score goes below 0', SORT, 'score', 3, (s) => s.addScore(-10), -7, -10],
+    ['Sort money', SORT, 'money', 0, (s) => s.addMoney(-4), -4, -4],
+    ['Quiz score floors at 0', QUIZ, 'score', 3, (s) => s.addScore(-10), 0, -10],
+    ['Quiz trials stop at 6', QUIZ, 'quizCount', 6, (s) => s.addQuizCount(1), 6, 0],
+    ['Quiz trials stop at 0', QUIZ, 'quizCount', 1, (s) => s.addQuizCount(-3), 0, -1],
   ];
 
-  it.each(cases)('%s', (_name, profile, key, start, op, stored, change) => {
-    const { store, heard } = setUp(profile);
+  it.each(cases)('%s', (_name, keys, key, start, op, stored, change) => {
+    const { store, heard } = setUp(keys);
     store.set(key, start, 0);
     heard.length = 0;
 
@@ -70,9 +76,9 @@ describe('GameDataStore changes', () => {
 describe('GameDataStore defaults and reset', () => {
   it('reset brings back every default without announcing it', () => {
     const { store, heard } = setUp(CATCH);
-    store.addHp(-2);
-    store.addPoint(120);
-    store.addSpeed(6);
+    store.addWithin('hp', -2);
+    store.addWithin('point', 120);
+    store.addWithin('speed', 6);
     heard.length = 0;
 
     store.reset();
@@ -81,16 +87,33 @@ describe('GameDataStore defaults and reset', () => {
     expect(heard).toEqual([]);
   });
 
-  it('keys outside the profile give undefined and are ignored', () => {
+  it('a key the game did not declare is a type error, and at run time reads as nothing and is ignored', () => {
     const { store, heard, registry } = setUp(SORT);
+    // @ts-expect-error The Sort game has no lives.
+    store.addWithin('hp', 1);
+    // @ts-expect-error Nor an operation on them.
     store.addHp(1);
+    // @ts-expect-error Nor a count of trials.
+    store.addQuizCount(1);
+    // @ts-expect-error Nor any game a key of this name.
     store.add('lives', 1);
+    // @ts-expect-error Nor any game a key of this name.
     store.set('lives', 4, 4);
 
+    // @ts-expect-error The Sort game has no lives.
     expect(store.get('hp')).toBeUndefined();
+    // @ts-expect-error Nor any game a key of this name.
     expect(store.get('lives')).toBeUndefined();
     expect(heard).toEqual([]);
     expect(Object.keys(registry.getAll()).length).toBe(3);
+  });
+
+  it('knows whether it was made from a game\'s keys and whether it holds a key', () => {
+    const { store } = setUp(SQUIRREL_STORE);
+    expect(store.isMadeFrom(SQUIRREL_STORE)).toBe(true);
+    // The same keys declared apart are another game's.
+    expect(store.isMadeFrom(CATCH)).toBe(false);
+    expect([store.holds('hp'), store.holds('money')]).toEqual([true, false]);
   });
 });
 
@@ -114,7 +137,7 @@ describe('GameDataStore tamper evidence', () => {
 
   it.each(tamperings)('%s reads as the default and is reset', (_name, tamper) => {
     const { registry, store, heard, tampered } = setUp(QUIZ);
-    store.addPoint(40);
+    store.addWithin('point', 40);
     heard.length = 0;
 
     tamper(registry, store);
@@ -130,7 +153,7 @@ describe('GameDataStore tamper evidence', () => {
 
   it('moving one key\'s sealed value to another key fails its check', () => {
     const { registry, store, tampered } = setUp(QUIZ);
-    store.addQuizCount(5);
+    store.addWithin('quizCount', 5);
     const entries = Object.entries(registry.getAll());
     const countEntry = entries.find(([, v]) => (v as { value: number }).value === 5);
     const pointKey = entries.find(([k]) => k !== countEntry?.[0] && k.endsWith('point'))?.[0];
@@ -143,8 +166,8 @@ describe('GameDataStore tamper evidence', () => {
 
   it.each([
     ['add', (s: GameDataStore) => s.add('speed', Number.NaN), 'speed', 0],
-    ['addPoint', (s: GameDataStore) => s.addPoint(Number.POSITIVE_INFINITY), 'point', 0],
-    ['addHp', (s: GameDataStore) => s.addHp(Number.NaN), 'hp', 3],
+    ['addWithin a floor', (s: GameDataStore) => s.addPoint(Number.POSITIVE_INFINITY), 'point', 0],
+    ['addWithin both limits', (s: GameDataStore) => s.addHp(Number.NaN), 'hp', 3],
   ] as const)('%s with a sum that is not finite is refused without a change event', (_name, op, key, expected) => {
     const { store, heard, tampered } = setUp(CATCH);
     store.set('speed', 6, 6);

@@ -2,9 +2,8 @@ import { describe, expect, it } from 'vitest';
 import { GameDataStore } from '../../src/framework/rules/GameDataStore';
 import { PrizeDrawer, pickByWholeWeight } from '../../src/games/quiz/PrizeDrawer';
 import { PRIZES } from '../../src/games/quiz/prizes';
+import { QUIZ_STORE } from '../../src/games/quiz/store';
 import { makeRegistry, scripted, seeded } from './support';
-
-const QUIZ_STORE = { defaults: { point: 0, score: 0, quizCount: 0 }, scoreFloor: true };
 
 function drawer(random: () => number, table = PRIZES) {
   const registry = makeRegistry();

@@ -4,6 +4,8 @@ import {
   questionBankProblems,
   type QuestionBank,
 } from '../../tools/questions.mjs';
+import { questionSetOf } from '../../src/framework/rules/questions';
+import { GAME_NAMES } from '../../src/framework/gameNames.mjs';
 
 const bank = loadQuestionBank();
 const LETTERS = ['A', 'B', 'C', 'D'];
@@ -98,14 +100,29 @@ describe('question bank content', () => {
   });
 });
 
+describe("a game's question set", () => {
+  it.each(GAME_NAMES.map((game) => [game]))('for %s is the set the bank names for it', (game) => {
+    const own = bank.sets.find((s) => s.game === game);
+    expect(questionSetOf(game).map((q) => [q.id, q.type, q.text])).toEqual(own?.questions.map((q) => [q.id, q.type, q.text]));
+    expect(questionSetOf(game)).toHaveLength(20);
+  });
+
+  it('is empty for a name the bank has no set for', () => {
+    expect(questionSetOf('snake')).toEqual([]);
+  });
+});
+
 describe('question bank check', () => {
-  type Break = (b: any) => void;
-  const q = (b: any, set: number, id: number) =>
-    b.sets[set - 1].questions.find((r: { id: number }) => r.id === id);
+  type Break = (b: QuestionBank) => void;
+  const q = (b: QuestionBank, set: number, id: number) => {
+    const found = b.sets[set - 1].questions.find((r) => r.id === id);
+    if (!found) throw new Error(`no record ${set}/${id}`);
+    return found;
+  };
 
   it.each<[string, Break, RegExp]>([
     ['sets out of order', (b) => b.sets.reverse(), /^set 1: "set" must be 1, found 5$/],
-    ['a game renamed', (b) => (b.sets[2].game = 'catcher'), /^set 3: "game" must be "catch"/],
+    ['a game renamed', (b) => Object.assign(b.sets[2], { game: 'catcher' }), /^set 3: "game" must be "catch"/],
     ['a question missing', (b) => b.sets[3].questions.pop(), /^set 4: must have 20 questions, found 19$/],
     ['an id used twice', (b) => (q(b, 2, 7).id = 6), /^set 2, id 6: id is used twice/],
     ['an id out of range', (b) => (q(b, 1, 20).id = 21), /^set 1, question #20: "id"/],
@@ -119,8 +136,8 @@ describe('question bank check', () => {
     ['two equal options', (b) => (q(b, 2, 3).options[3] = 'D.使用牌照稅'), /^set 2, id 3: options 1 and 4 are the same$/],
     ['answer 0', (b) => (q(b, 5, 20).answer = 0), /^set 5, id 20: "answer"/],
     ['answer 5', (b) => (q(b, 5, 20).answer = 5), /^set 5, id 20: "answer"/],
-    ['answer as a text', (b) => (q(b, 5, 20).answer = '1'), /^set 5, id 20: "answer"/],
-    ['a misspelt field', (b) => (q(b, 5, 20).anwser = 1), /^set 5, id 20: unknown field "anwser"$/],
+    ['answer as a text', (b) => Object.assign(q(b, 5, 20), { answer: '1' }), /^set 5, id 20: "answer"/],
+    ['a misspelt field', (b) => Object.assign(q(b, 5, 20), { anwser: 1 }), /^set 5, id 20: unknown field "anwser"$/],
   ])('names the place of %s', (_name, breakIt, message) => {
     const broken: QuestionBank = structuredClone(bank);
     breakIt(broken);

@@ -8,8 +8,11 @@ import { ManualClock } from './support';
 class TintLog {
   state: string | number = 0;
   tint: number | null = null;
+  /** Every colour set, in order. */
+  sets: number[] = [];
   set(colour: number) {
     this.tint = colour;
+    this.sets.push(colour);
   }
   clear() {
     this.tint = null;
@@ -77,16 +80,17 @@ describe('the squirrel state rule', () => {
     expect(clock.pending).toBe(0);
   });
 
-  it('no blink outlasts its state when each blink step lands late, as on a frame clock', () => {
-    const clock = new ManualClock();
-    const late = { delay: (ms: number, run: () => void) => clock.delay(ms + 10, run) };
+  it('keeps every blink step on the state\'s own beat on a frame clock, and none outlasts the state', () => {
+    // Steps run at the first frame end after they are due, as on a game's clock whose steps are a
+    // little shorter than a sixtieth of a second: were each step timed from the one before, every
+    // step would wait a seventh frame (116 ms), and 13 steps would fit into the state, not 15.
+    const clock = new ManualClock(16.6);
     const tint = new TintLog();
-    const state = new TimedState(late, tint, tint);
+    const state = new TimedState(clock, tint, tint);
     state.change('invincible', [YELLOW, BLUE], 1500);
-    clock.advance(1510);
+    clock.advance(1600);
+    expect(tint.sets).toEqual([YELLOW, BLUE, YELLOW, BLUE, YELLOW, BLUE, YELLOW, BLUE, YELLOW, BLUE, YELLOW, BLUE, YELLOW, BLUE, YELLOW]);
     expect([state.state, tint.tint]).toEqual(['normal', null]);
-    clock.advance(100);
-    expect(tint.tint).toBeNull();
     expect(clock.pending).toBe(0);
   });
 

@@ -1,7 +1,9 @@
 // The per-game look and flow of the question scene. Every game with shared questions states them
 // as one of these records in its profile; the scene itself holds only what all games share.
+import type { SharedFrame } from '../atlas';
 import type { BoardY, PictureRef } from '../placement';
 import type { Outcome } from '../rules/resultScore';
+import { BOARD_BUTTON_LABEL_COLOR } from '../scenes/board';
 
 /** What "確定" does once the visit's last question has been answered. */
 export type QuestionConfirm =
@@ -31,25 +33,25 @@ export interface QuestionTextStyle {
 }
 
 /** Nine-slice frames of the atlas "item" behind an option row. */
-export interface QuestionOptionFrames {
-  plain: string;
-  right: string;
-  wrong: string;
+export interface QuestionOptionFrames<F extends string> {
+  plain: F;
+  right: F;
+  wrong: F;
   /** Corner inset on all four sides. */
   inset: number;
 }
 
 /** The verdict under an answer: bold texts, with a picture beside the right one if given. */
-export interface QuestionFeedback {
+export interface QuestionFeedback<F extends string> {
   right: string;
   wrong: string;
   /** A frame of the atlas "item", left of the right verdict. */
-  rightIcon?: string;
+  rightIcon?: F;
 }
 
 /** The button under an answer view. */
-export interface QuestionConfirmButton {
-  frame: string;
+export interface QuestionConfirmButton<F extends string> {
+  frame: F;
   y: number;
   labelSize: number;
   color: string;
@@ -59,17 +61,17 @@ export interface QuestionConfirmButton {
 }
 
 /** Everything about a game's quiz except what "確定" does. */
-export interface QuestionLayout {
+export interface QuestionLayout<F extends string> {
   /** Centred on the canvas; without one the questions show over the scenes beneath. */
-  board?: PictureRef;
+  board?: PictureRef<F>;
   /** A frame of the atlas "item", centred horizontally. */
-  heading?: { frame: string; y: BoardY };
+  heading?: { frame: F; y: BoardY };
   /** Points for a right answer; 50 when absent. */
   pointsForRight?: number;
   /** "答題正確!積分 +50" and "答題錯誤!積分 +0" when absent. */
-  feedback?: QuestionFeedback;
-  /** "確定" on "btn_1" at y 1100 when absent. */
-  confirm?: QuestionConfirmButton;
+  feedback?: QuestionFeedback<F>;
+  /** The button under an answer view. */
+  confirm: QuestionConfirmButton<F>;
   /** The 300 ms guard between option clicks holds for the scene ("scene", the default) or per row. */
   clickGuard?: 'scene' | 'row';
   panelWidth: number;
@@ -80,19 +82,29 @@ export interface QuestionLayout {
   questionText: QuestionTextStyle;
   optionText: QuestionTextStyle;
   feedbackText: QuestionTextStyle;
-  optionFrames: QuestionOptionFrames;
+  optionFrames: QuestionOptionFrames<F>;
   scrollTrack: QuestionColour;
   /** Questions asked before "確定" does `onConfirm`; earlier presses show the next question. */
   questionsPerVisit: number;
 }
 
-export interface QuestionProfile extends QuestionLayout {
+export interface QuestionProfile<F extends string> extends QuestionLayout<F> {
   onConfirm: QuestionConfirm;
 }
 
+/** "確定" on "btn_1" at y 1100, under the answers of the games with a board. */
+export const BOARD_CONFIRM: Readonly<QuestionConfirmButton<SharedFrame<'catch' | 'flip' | 'squirrel' | 'sort'>>> = {
+  frame: 'btn_1',
+  y: 1100,
+  labelSize: 48,
+  color: BOARD_BUTTON_LABEL_COLOR,
+  label: '確定',
+};
+
 /** Catch, Flip and Squirrel games: the wooden board of the atlas, one question per visit. */
-export const WOOD_BOARD_QUESTIONS: Readonly<QuestionLayout> = {
+export const WOOD_BOARD_QUESTIONS: Readonly<QuestionLayout<SharedFrame<'catch' | 'flip' | 'squirrel'>>> = {
   board: { frame: 'board_1' },
+  confirm: BOARD_CONFIRM,
   heading: { frame: 'head_quiz', y: { fromTop: 140 } },
   panelWidth: 570,
   questionView: { height: 860, offsetY: 60, thumb: { color: 0xde8658, alpha: 1 } },
@@ -107,6 +119,9 @@ export const WOOD_BOARD_QUESTIONS: Readonly<QuestionLayout> = {
 };
 
 /** A game's question screen: a layout plus what its "確定" does. */
-export function questionScreen(layout: Readonly<QuestionLayout>, onConfirm: QuestionConfirm): QuestionProfile {
+export function questionScreen<F extends string>(
+  layout: Readonly<QuestionLayout<F>>,
+  onConfirm: QuestionConfirm,
+): QuestionProfile<F> {
   return { ...layout, onConfirm };
 }

@@ -1,13 +1,12 @@
 import Phaser from 'phaser';
 import type ScrollablePanel from 'phaser3-rex-plugins/templates/ui/scrollablepanel/ScrollablePanel.js';
 import type Sizer from 'phaser3-rex-plugins/templates/ui/sizer/Sizer.js';
+import type { GameContext, QuestionDealer } from '../GameContext';
 import type { GameProfile } from '../GameProfile';
-import { RegistryKey } from '../RegistryKeys';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
-import { addBoard, BOARD_BUTTON_LABEL_COLOR, resolveY } from '../scenes/board';
+import { addBoard, resolveY } from '../scenes/board';
 import type { GameDataStore } from '../rules/GameDataStore';
-import type { QuizManager } from '../rules/QuizManager';
 import { isRightChoice, type Question } from '../rules/questions';
 import { Button } from '../widgets/Button';
 import { addMarkupText, type MarkupText, type MarkupTextStyle } from '../widgets/markupText';
@@ -21,8 +20,8 @@ import type {
   QuestionView,
 } from './QuestionProfile';
 import type { RexUiPlugin } from '../widgets/RexUiPlugin';
-import type { ResultStart } from '../rules/resultScore';
-import { ATLAS_KEY } from '../AtlasKey';
+import type { QuizStart, ResultStart } from '../rules/resultScore';
+import { ATLAS_KEY } from '../atlas';
 
 const DEFAULT_POINTS_FOR_RIGHT = 50;
 const LINE_SPACING = 10;
@@ -39,14 +38,7 @@ const SCROLL_BAR = { width: 8, radius: 4, thumbHeight: 150, gap: 8 };
 /** Content drags only after this many pixels, so a tap on a row stays a click. */
 const DRAG_THRESHOLD = 10;
 const WHEEL_SPEED = 0.3;
-const DEFAULT_CONFIRM: QuestionConfirmButton = {
-  frame: 'btn_1',
-  y: 1100,
-  labelSize: 48,
-  color: BOARD_BUTTON_LABEL_COLOR,
-  label: '確定',
-};
-const DEFAULT_FEEDBACK: QuestionFeedback = {
+const DEFAULT_FEEDBACK: QuestionFeedback<string> = {
   right: `答題正確!積分 +${DEFAULT_POINTS_FOR_RIGHT}`,
   wrong: '答題錯誤!積分 +0',
 };
@@ -75,8 +67,8 @@ interface OptionRow {
 export class QuestionScene extends Phaser.Scene {
   declare readonly rexUI: RexUiPlugin;
 
-  protected store?: GameDataStore;
-  private dealer?: QuizManager<Question>;
+  protected store?: GameDataStore<'point'>;
+  private dealer?: QuestionDealer;
   private view?: ScrollablePanel;
   private confirmButton?: Button;
   /** Questions answered during this visit. */
@@ -85,22 +77,25 @@ export class QuestionScene extends Phaser.Scene {
   /** Handed on to "Result" by the last "確定": what the scene that ended the play knew. */
   private resultStart: ResultStart = {};
 
-  constructor(protected readonly profile: GameProfile) {
+  constructor(
+    protected readonly context: GameContext,
+    protected readonly profile: GameProfile,
+  ) {
     super({ key: SceneKey.Quiz });
   }
 
-  protected get question(): QuestionProfile {
+  protected get question(): QuestionProfile<string> {
     if (!this.profile.question) throw new Error(`the ${this.profile.name} game has no shared questions`);
     return this.profile.question;
   }
 
-  init(data?: { result?: ResultStart }): void {
+  init(data?: QuizStart): void {
     this.resultStart = data?.result ?? {};
   }
 
   create(): void {
-    this.store = this.registry.get(RegistryKey.data) as GameDataStore | undefined;
-    this.dealer = this.registry.get(RegistryKey.quizManager) as QuizManager<Question> | undefined;
+    this.store = this.context.store;
+    this.dealer = this.context.dealer;
     this.view = undefined;
     this.confirmButton = undefined;
     this.answered = 0;
@@ -183,8 +178,8 @@ export class QuestionScene extends Phaser.Scene {
     }
   }
 
-  private confirmLook(): QuestionConfirmButton {
-    return this.question.confirm ?? DEFAULT_CONFIRM;
+  private confirmLook(): QuestionConfirmButton<string> {
+    return this.question.confirm;
   }
 
   private showAnswer(question: Question, chosen: number): void {

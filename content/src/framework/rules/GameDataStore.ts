@@ -8,11 +8,20 @@ export interface RegistryLike {
   events: { emit(event: string, ...args: unknown[]): boolean };
 }
 
-/** A game's store keys with their defaults, and whether its `addScore` floors at 0. */
-export interface StoreProfile {
-  defaults: Readonly<Record<string, number>>;
-  scoreFloor: boolean;
+/** One key of a game's store: its default and the limits that `addWithin` keeps it in. */
+export interface StoreKey {
+  readonly default: number;
+  readonly min?: number;
+  readonly max?: number;
+  /**
+   * The change that `addWithin` announces: the amount asked for (the default, so that a loss cut
+   * by the floor is still reported whole), or the change actually made.
+   */
+  readonly reports?: 'asked' | 'made';
 }
+
+/** A game's store keys; the store walks them in this order. */
+export type StoreKeys<K extends string> = { readonly [P in K]: StoreKey };
 
 /** Emitted on the registry's emitter when a stored value fails its check or a sum is not finite. */
 export const TAMPER_EVENT = 'tamper-detected';
@@ -20,58 +29,63 @@ export const TAMPER_EVENT = 'tamper-detected';
 /** Prefix of the store's own registry entries; never the plain key, whose "changedata-<key>" belongs to us. */
 const ENTRY_PREFIX = 'dataStore.';
 
-const HP_MAX = 3;
-const QUIZ_COUNT_MAX = 6;
-
 interface SealedValue {
   readonly value: number;
   readonly check: number;
 }
 
-function clamp(n: number, low: number, high: number): number {
-  return Math.min(high, Math.max(low, n));
-}
-
 /**
  * The numbers a play is about, kept in the game registry in a sealed form (value plus a checksum
  * keyed by a per-store salt), announcing every change as "changedata-<key>" with
- * (store, new value, change) after storing it.
+ * (store, new value, change) after storing it. Its keys and their limits are the game's: a key
+ * the game did not declare is a type error, and at run time it reads as nothing and is ignored.
  */
-export class GameDataStore {
+export class GameDataStore<K extends string = string> {
   readonly #registry: RegistryLike;
-  readonly #profile: StoreProfile;
+  readonly #keys: StoreKeys<K>;
   readonly #salt: number;
 
-  constructor(registry: RegistryLike, profile: StoreProfile, random: RandomSource = Math.random) {
+  constructor(registry: RegistryLike, keys: StoreKeys<K>, random: RandomSource = Math.random) {
     this.#registry = registry;
-    this.#profile = profile;
+    this.#keys = keys;
     this.#salt = Math.floor(random() * 0x100000000) >>> 0;
+  }
+
+  /** Whether this store was made from `keys`, and so holds exactly the keys they declare. */
+  isMadeFrom<D extends string>(keys: StoreKeys<D>): this is GameDataStore<D> {
+    return Object.is(this.#keys, keys);
+  }
+
+  /** Whether the store holds `key`. */
+  holds<X extends string>(key: X): this is GameDataStore<K | X> {
+    return isOwnKey(this.#keys, key);
   }
 
   /** Gives every key without a stored value its default. */
   init(): void {
-    for (const key of this.keys()) {
+    for (const key of ownKeys(this.#keys)) {
       if (this.#registry.get(ENTRY_PREFIX + key) === undefined) {
-        this.#store(key, this.#default(key));
+        this.#store(key, this.#rule(key).default);
       }
     }
   }
 
-  /** The current value; the default when none is stored; undefined for a key outside the store. */
+  /** The current value; the default when none is stored. */
+  get(key: K): number;
   get(key: string): number | undefined {
-    if (!this.#owns(key)) return undefined;
+    if (!isOwnKey(this.#keys, key)) return undefined;
     const entry = this.#registry.get(ENTRY_PREFIX + key);
-    if (entry === undefined) return this.#default(key);
+    if (entry === undefined) return this.#rule(key).default;
     if (!this.#isSound(key, entry)) {
       this.#refuse(key);
-      return this.#default(key);
+      return this.#rule(key).default;
     }
-    return (entry as SealedValue).value;
+    return entry.value;
   }
 
   /** Stores `value` as given, then announces it with `delta`. A non-finite value is refused. */
-  set(key: string, value: number, delta: number): void {
-    if (!this.#owns(key)) return;
+  set(key: K, value: number, delta: number): void {
+    if (!isOwnKey(this.#keys, key)) return;
     if (typeof value !== 'number' || !Number.isFinite(value)) {
       this.#refuse(key);
       return;
@@ -80,91 +94,80 @@ export class GameDataStore {
     this.#registry.events.emit(`changedata-${key}`, this, value, delta);
   }
 
-  add(key: string, n: number): void {
+  /** Adds `n` without regard to the key's limits and reports `n`. */
+  add(key: K, n: number): void {
+    if (!isOwnKey(this.#keys, key)) return;
+    this.set(key, this.get(key) + n, n);
+  }
+
+  /** Adds `n` within the key's declared limits and reports the change as the key declares. */
+  addWithin(key: K, n: number): void {
+    if (!isOwnKey(this.#keys, key)) return;
+    const { min = -Infinity, max = Infinity, reports } = this.#rule(key);
     const old = this.get(key);
-    if (old === undefined) return;
-    this.set(key, old + n, n);
+    const next = Math.min(max, Math.max(min, old + n));
+    this.set(key, next, reports === 'made' ? next - old : n);
   }
 
-  /** Lives stay within 0..3; reports the change actually made. */
-  addHp(n: number): void {
-    this.#addClamped('hp', n, HP_MAX);
+  // The store's named operations, each over its key's declared limits; a store without that key
+  // cannot be asked (a type error).
+
+  /** Lives: kept within the game's limits; reports the change made. */
+  addHp(this: GameDataStore<'hp'>, n: number): void {
+    this.addWithin('hp', n);
   }
 
-  /** Never below 0; reports the change asked for, even where the floor cut it. */
-  addPoint(n: number): void {
-    this.#addFloored('point', n);
+  /** The score shown on the Hud and the result (the Quiz game's coins). */
+  addPoint(this: GameDataStore<'point'>, n: number): void {
+    this.addWithin('point', n);
   }
 
-  addSpeed(n: number): void {
-    this.add('speed', n);
+  /** Play speed in pixels per step. */
+  addSpeed(this: GameDataStore<'speed'>, n: number): void {
+    this.addWithin('speed', n);
   }
 
-  /** Floors at 0 in games whose profile says so (Quiz); unlimited otherwise (Sort). */
-  addScore(n: number): void {
-    if (this.#profile.scoreFloor) {
-      this.#addFloored('score', n);
-    } else {
-      this.add('score', n);
-    }
+  addScore(this: GameDataStore<'score'>, n: number): void {
+    this.addWithin('score', n);
   }
 
-  addMoney(n: number): void {
-    this.add('money', n);
+  addMoney(this: GameDataStore<'money'>, n: number): void {
+    this.addWithin('money', n);
   }
 
-  /** Questions answered stay within 0..6; reports the change actually made. */
-  addQuizCount(n: number): void {
-    this.#addClamped('quizCount', n, QUIZ_COUNT_MAX);
+  /** Trials answered in the Quiz game. */
+  addQuizCount(this: GameDataStore<'quizCount'>, n: number): void {
+    this.addWithin('quizCount', n);
   }
 
   /** Every key back to its default, silently: boards keep their text until the next change. */
   reset(): void {
-    for (const key of this.keys()) {
-      this.#store(key, this.#default(key));
-    }
+    for (const key of ownKeys(this.#keys)) this.#store(key, this.#rule(key).default);
   }
 
-  /** The store's keys, in the profile's order. */
+  /** The store's keys, in the order the game declared them. */
   keys(): string[] {
-    return Object.keys(this.#profile.defaults);
+    return Object.keys(this.#keys);
   }
 
-  #addClamped(key: string, n: number, max: number): void {
-    const old = this.get(key);
-    if (old === undefined) return;
-    const next = clamp(old + n, 0, max);
-    this.set(key, next, next - old);
+  #rule(key: K): StoreKey {
+    return this.#keys[key];
   }
 
-  #addFloored(key: string, n: number): void {
-    const old = this.get(key);
-    if (old === undefined) return;
-    this.set(key, Math.max(0, old + n), n);
-  }
-
-  #owns(key: string): boolean {
-    return Object.prototype.hasOwnProperty.call(this.#profile.defaults, key);
-  }
-
-  #default(key: string): number {
-    return this.#profile.defaults[key] as number;
-  }
-
-  #store(key: string, value: number): void {
+  #store(key: K, value: number): void {
     const sealed: SealedValue = Object.freeze({ value, check: this.#checksum(key, value) });
     this.#registry.set(ENTRY_PREFIX + key, sealed);
   }
 
-  #isSound(key: string, entry: unknown): boolean {
-    if (typeof entry !== 'object' || entry === null) return false;
-    const { value, check } = entry as Partial<SealedValue>;
+  #isSound(key: K, entry: unknown): entry is SealedValue {
+    if (typeof entry !== 'object' || entry === null || !('value' in entry) || !('check' in entry)) return false;
+    const { value, check } = entry;
     return typeof value === 'number' && Number.isFinite(value) && check === this.#checksum(key, value);
   }
 
   /** Puts the key back to its default and reports the refusal; no change event. */
-  #refuse(key: string): void {
-    this.#store(key, this.#default(key));
+  #refuse(key: K): void {
+    this.#store(key, this.#rule(key).default);
     this.#registry.events.emit(TAMPER_EVENT, this, key);
   }
 
@@ -184,4 +187,13 @@ export class GameDataStore {
     h ^= h >>> 16;
     return h >>> 0;
   }
+}
+
+// Outside the class, so that a store with more keys still counts as one with fewer.
+function isOwnKey<K extends string>(keys: StoreKeys<K>, key: string): key is K {
+  return Object.prototype.hasOwnProperty.call(keys, key);
+}
+
+function ownKeys<K extends string>(keys: StoreKeys<K>): K[] {
+  return Object.keys(keys).filter((key) => isOwnKey(keys, key));
 }

@@ -20,7 +20,7 @@ export class QuizManager<T> {
     if (this.position >= this.order.length) {
       this.reset();
     }
-    const record = this.order[this.position] as T;
+    const record = this.order[this.position];
     this.position += 1;
     return record;
   }

@@ -9,8 +9,6 @@ export interface Question {
   options: readonly string[];
 }
 
-export type QuestionSetNumber = 1 | 2 | 3 | 4 | 5;
-
 interface QuestionBank {
   sets: ReadonlyArray<{ set: number; game: string; questions: readonly Question[] }>;
 }
@@ -18,19 +16,19 @@ interface QuestionBank {
 // The build validates the bank's shape before bundling it, so it is trusted here.
 const bank = bankFile as unknown as QuestionBank;
 
-const setCache = new Map<number, readonly Question[]>();
+const setCache = new Map<string, readonly Question[]>();
 
-/** The records of one set of the bank (each game asks from its own set); empty if it is missing. */
-export function questionSet(n: QuestionSetNumber): readonly Question[] {
-  let records = setCache.get(n);
+/** The records of the game's own set of the bank, found by the game's name; empty if it has none. */
+export function questionSetOf(game: string): readonly Question[] {
+  let records = setCache.get(game);
   if (records === undefined) {
-    const found = bank.sets.find((entry) => entry.set === n);
+    const found = bank.sets.find((entry) => entry.game === game);
     records = Object.freeze(
       (found?.questions ?? []).map((q) =>
         Object.freeze({ type: q.type, id: q.id, answer: q.answer, text: q.text, options: Object.freeze([...q.options]) }),
       ),
     );
-    setCache.set(n, records);
+    setCache.set(game, records);
   }
   return records;
 }

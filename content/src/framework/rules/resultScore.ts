@@ -11,6 +11,11 @@ export interface ResultStart {
   readonly boardCleared?: boolean;
 }
 
+/** The start data of "Quiz": what it hands on to "Result" after the play. */
+export interface QuizStart {
+  readonly result?: ResultStart;
+}
+
 export interface ResultRule {
   /** A play counts as won by the outcome given, or by a cleared board. */
   readonly wonBy: 'outcome' | 'boardCleared';

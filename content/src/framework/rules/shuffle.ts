@@ -4,8 +4,8 @@ import { randomInt, type RandomSource } from './random';
 export function shuffleInPlace<T>(list: T[], random: RandomSource = Math.random): T[] {
   for (let k = list.length - 1; k >= 1; k--) {
     const j = randomInt(0, k, random);
-    const picked = list[j] as T;
-    list[j] = list[k] as T;
+    const picked = list[j];
+    list[j] = list[k];
     list[k] = picked;
   }
   return list;

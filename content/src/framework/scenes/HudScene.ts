@@ -1,6 +1,6 @@
 import Phaser from 'phaser';
+import type { GameContext } from '../GameContext';
 import type { GameProfile, HudProfile } from '../GameProfile';
-import { RegistryKey } from '../RegistryKeys';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
 import type { GameDataStore } from '../rules/GameDataStore';
@@ -11,34 +11,42 @@ import { IconMeter } from '../widgets/IconMeter';
 import { PointMeter } from '../widgets/PointMeter';
 import { TimerMeter } from '../widgets/TimerMeter';
 import { goHome } from './home';
-import { ATLAS_KEY } from '../AtlasKey';
+import { ATLAS_KEY } from '../atlas';
 
 type ChangeListener = (store: GameDataStore, value: number, delta: number) => void;
 
 /** The head-up display over the play: countdown, score, lives, and how a play ends. */
 export class HudScene extends Phaser.Scene {
-  store!: GameDataStore;
+  store!: GameDataStore<'point'>;
   timerMeter!: TimerMeter;
   pointMeter?: PointMeter;
   iconMeter?: IconMeter;
   private fpsText?: Phaser.GameObjects.Text;
-  private shownSeconds?: number;
 
-  constructor(private readonly profile: GameProfile) {
+  constructor(
+    private readonly context: GameContext,
+    private readonly profile: GameProfile,
+  ) {
     super({ key: SceneKey.Hud });
   }
 
-  private get hud(): HudProfile {
+  /** The countdown's whole seconds left, for the play scene that ends a play before it runs out. */
+  secondsLeft(): number {
+    return this.timerMeter.getValue();
+  }
+
+  private get hud(): HudProfile<string> {
     if (!this.profile.hud) throw new Error(`the ${this.profile.name} game has no head-up display`);
     return this.profile.hud;
   }
 
   create(): void {
     const hud = this.hud;
-    this.store = this.registry.get(RegistryKey.data) as GameDataStore;
+    const store = this.context.store;
+    this.store = store;
     // Every play starts from the defaults; "Main" is created after this and may adjust them.
-    this.store.reset();
-    const binder = new EventBinder(this.registry.events, this);
+    store.reset();
+    const binder = new EventBinder(this.context.events, this);
 
     const { countdown } = hud;
     this.timerMeter = new TimerMeter(
@@ -50,20 +58,18 @@ export class HudScene extends Phaser.Scene {
       countdown.frame,
     );
     this.timerMeter.resume();
-    this.shownSeconds = undefined;
-    this.publishSecondsLeft();
 
     if (hud.pointMeter) {
       const { frame, x, y, textOffset, shrinkLength } = hud.pointMeter;
       this.pointMeter = new PointMeter(this, x, y, 0, { boardFrame: frame, textOffset, shrinkLength });
     }
-    if (hud.lives) {
+    if (hud.lives && store.holds('hp')) {
       const { x, y, spacing, onTexture, offTexture, direction } = hud.lives;
       this.iconMeter = new IconMeter({
         scene: this,
         x,
         y,
-        count: this.store.get('hp') ?? 0,
+        count: store.get('hp'),
         spacing,
         direction,
         onTexture,
@@ -102,15 +108,6 @@ export class HudScene extends Phaser.Scene {
 
   override update(): void {
     this.fpsText?.setText(`FPS:${Math.floor(this.game.loop.actualFps)}`);
-    // The Hud steps before "Main", so the play scene reads this step's value.
-    this.publishSecondsLeft();
-  }
-
-  private publishSecondsLeft(): void {
-    const seconds = this.timerMeter.getValue();
-    if (seconds === this.shownSeconds) return;
-    this.shownSeconds = seconds;
-    this.registry.set(RegistryKey.secondsLeft, seconds);
   }
 
   private onTimeUp(): void {

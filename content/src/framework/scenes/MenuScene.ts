@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import type { GameContext } from '../GameContext';
 import type { GameProfile, MenuProfile, MenuStep } from '../GameProfile';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
@@ -6,9 +7,8 @@ import { Button } from '../widgets/Button';
 import { addMarkupText, type MarkupText } from '../widgets/markupText';
 import { wrapText } from '../widgets/wrapText';
 import { addBoard, BOARD_BUTTON_LABEL_COLOR, resolveY, type PlacedBoard } from './board';
-import { ATLAS_KEY } from '../AtlasKey';
+import { ATLAS_KEY } from '../atlas';
 
-const BUTTON_FRAME = 'btn_1';
 const VERSION_FROM_BOTTOM = 30;
 const VERSION_DEPTH = 1000;
 
@@ -21,11 +21,14 @@ export class MenuScene extends Phaser.Scene {
   private picture?: Phaser.GameObjects.Image;
   private scenery?: Phaser.GameObjects.TileSprite;
 
-  constructor(private readonly profile: GameProfile) {
+  constructor(
+    _context: GameContext,
+    private readonly profile: GameProfile,
+  ) {
     super({ key: SceneKey.Menu });
   }
 
-  private get menu(): MenuProfile {
+  private get menu(): MenuProfile<string> {
     if (!this.profile.menu) throw new Error(`the ${this.profile.name} game has no rules screen`);
     return this.profile.menu;
   }
@@ -56,8 +59,8 @@ export class MenuScene extends Phaser.Scene {
     if (this.scenery && this.menu.scenery) this.scenery.tilePositionY -= this.menu.scenery.stepY;
   }
 
-  private get step(): MenuStep {
-    return this.menu.steps[this.stepIndex] as MenuStep;
+  private get step(): MenuStep<string> {
+    return this.menu.steps[this.stepIndex];
   }
 
   private get isLastStep(): boolean {
@@ -117,9 +120,9 @@ export class MenuScene extends Phaser.Scene {
 
   private addStepButton(): Button {
     const { cX } = this.profile.layout;
-    const { y, labelSize } = this.menu.button;
+    const { frame, y, labelSize } = this.menu.button;
     return new Button(this, cX, resolveY(y, this.board as PlacedBoard))
-      .setImage(ATLAS_KEY, BUTTON_FRAME)
+      .setImage(ATLAS_KEY, frame)
       .setLabel(labelSize, BOARD_BUTTON_LABEL_COLOR, this.step.button)
       .onClick(() => this.onStepButton());
   }

@@ -1,13 +1,13 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../atlas';
+import type { GameContext } from '../GameContext';
 import type { GameProfile } from '../GameProfile';
-import { RegistryKey } from '../RegistryKeys';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
 import { GameDataStore } from '../rules/GameDataStore';
 import { GameStatus } from '../rules/GameStatus';
 import { QuizManager } from '../rules/QuizManager';
-import { questionSet } from '../rules/questions';
-import { ATLAS_KEY } from '../AtlasKey';
+import { questionSetOf } from '../rules/questions';
 
 const BAR = {
   width: 280,
@@ -25,7 +25,10 @@ export class PreloadScene extends Phaser.Scene {
   private bar?: Phaser.GameObjects.Graphics;
   private percent?: Phaser.GameObjects.Text;
 
-  constructor(private readonly profile: GameProfile) {
+  constructor(
+    private readonly context: GameContext,
+    private readonly profile: GameProfile,
+  ) {
     super({ key: SceneKey.Preload });
   }
 
@@ -39,15 +42,13 @@ export class PreloadScene extends Phaser.Scene {
   }
 
   create(): void {
-    const registry = this.game.registry;
-    const state = new GameStatus(registry);
-    state.init();
-    const data = new GameDataStore(registry, this.profile.store);
-    data.init();
-    const quizManager = new QuizManager(questionSet(this.profile.questionSet));
-    registry.set(RegistryKey.state, state);
-    registry.set(RegistryKey.data, data);
-    registry.set(RegistryKey.quizManager, quizManager);
+    const registry = this.context.entries;
+    const status = new GameStatus(registry);
+    status.init();
+    const store = new GameDataStore(registry, this.profile.store);
+    store.init();
+    const dealer = new QuizManager(questionSetOf(this.profile.name));
+    this.context.install({ status, store, dealer });
     for (const a of this.profile.assets.animations) {
       this.anims.create({
         key: a.key,

@@ -1,9 +1,8 @@
 import Phaser from 'phaser';
+import { ATLAS_KEY } from '../atlas';
+import type { GameContext } from '../GameContext';
 import type { GameProfile, ResultProfile } from '../GameProfile';
-import { RegistryKey } from '../RegistryKeys';
 import { SceneKey } from '../SceneKeys';
-import { ATLAS_KEY } from '../AtlasKey';
-import type { GameDataStore } from '../rules/GameDataStore';
 import { scoreResult, type ResultStart } from '../rules/resultScore';
 import { BoxPanel } from '../widgets/BoxPanel';
 import { Button } from '../widgets/Button';
@@ -18,11 +17,14 @@ const SCORE_COLOR = '#000';
 export class ResultScene extends Phaser.Scene {
   private start: ResultStart = {};
 
-  constructor(private readonly profile: GameProfile) {
+  constructor(
+    private readonly context: GameContext,
+    private readonly profile: GameProfile,
+  ) {
     super({ key: SceneKey.Result });
   }
 
-  private get result(): ResultProfile {
+  private get result(): ResultProfile<string> {
     if (!this.profile.result) throw new Error(`the ${this.profile.name} game has no result screen`);
     return this.profile.result;
   }
@@ -34,10 +36,9 @@ export class ResultScene extends Phaser.Scene {
   create(): void {
     const result = this.result;
     const { layout } = this.profile;
-    const store = this.registry.get(RegistryKey.data) as GameDataStore;
     const { won, points, bonusSeconds } = scoreResult(
       { wonBy: result.wonBy, timeBonus: result.timeBonus !== undefined },
-      store.get('point') ?? 0,
+      this.context.store.get('point'),
       this.start,
     );
 
@@ -88,5 +89,4 @@ export class ResultScene extends Phaser.Scene {
       .setLabel(button.labelSize, BOARD_BUTTON_LABEL_COLOR, BUTTON_LABEL)
       .onClick(goHome);
   }
-
 }

@@ -1,7 +1,7 @@
 import Phaser from 'phaser';
 import type { BoardY, PictureRef } from '../placement';
 import type { GameLayout } from '../GameLayout';
-import { ATLAS_KEY } from '../AtlasKey';
+import { ATLAS_KEY } from '../atlas';
 
 /** The label colour of the buttons on the rules, question and result boards. */
 export const BOARD_BUTTON_LABEL_COLOR = '#803e29';

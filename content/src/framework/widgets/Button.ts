@@ -2,7 +2,7 @@ import Phaser from 'phaser';
 import { GAME_FONTS } from '../GameLayout';
 import { addMarkupText, colorText, type MarkupText } from './markupText';
 import { addNineSlicePicture, type NineSlicePicture } from './nineSlicePicture';
-import { takeOutOfInput } from './takeOutOfInput';
+import { putBackIntoInput, takeOutOfInput } from './takeOutOfInput';
 
 const PRESS_OFFSET = 3;
 const CLICK_GUARD_MS = 200;
@@ -124,7 +124,7 @@ export class Button extends Phaser.GameObjects.Container {
   }
 
   enable(): this {
-    if (this.input) this.input.enabled = true;
+    if (this.input) putBackIntoInput(this);
     return this;
   }
 
@@ -137,10 +137,8 @@ export class Button extends Phaser.GameObjects.Container {
     this.addAt(picture, 0);
     this.image = picture;
     this.setSize(picture.width, picture.height);
-    if (this.input) {
-      // Keep the hit area in step with the new size.
-      this.input.hitArea.setSize(picture.width, picture.height);
-    }
+    // Keep the hit area in step with the new size.
+    if (this.input?.hitArea instanceof Phaser.Geom.Rectangle) this.input.hitArea.setSize(picture.width, picture.height);
     return this;
   }
 

@@ -22,13 +22,13 @@ export class EventBinder {
 
   on<A extends unknown[]>(event: string, listener: (...args: A) => void): this {
     this.emitter.on(event, listener);
-    this.bindings.push({ event, listener: listener as unknown as Listener });
+    this.bindings.push({ event, listener });
     return this;
   }
 
   once<A extends unknown[]>(event: string, listener: (...args: A) => void): this {
     this.emitter.once(event, listener);
-    this.bindings.push({ event, listener: listener as unknown as Listener });
+    this.bindings.push({ event, listener });
     return this;
   }
 

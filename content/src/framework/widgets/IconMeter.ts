@@ -1,5 +1,5 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../AtlasKey';
+import { ATLAS_KEY } from '../atlas';
 
 const ICON_SCALE = 0.675;
 

@@ -1,7 +1,7 @@
 import Phaser from 'phaser';
 import type { MarkupText } from './markupText';
 import { addMeterText, METER_FONT_SIZE, popText } from './popText';
-import { ATLAS_KEY } from '../AtlasKey';
+import { ATLAS_KEY } from '../atlas';
 
 const SHRUNK_FONT_SIZE = 44;
 

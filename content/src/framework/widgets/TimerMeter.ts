@@ -1,7 +1,7 @@
 import Phaser from 'phaser';
 import type { MarkupText } from './markupText';
 import { addMeterText, popText } from './popText';
-import { ATLAS_KEY } from '../AtlasKey';
+import { ATLAS_KEY } from '../atlas';
 
 const TICK_MS = 1000;
 const TEXT_DX = 28;
@@ -21,8 +21,8 @@ export class TimerMeter {
     x: number,
     y: number,
     seconds: number,
-    private readonly onEnd?: () => void,
-    boardFrame = 'board_time',
+    private readonly onEnd: (() => void) | undefined,
+    boardFrame: string,
   ) {
     this.value = seconds;
     this.initial = seconds;

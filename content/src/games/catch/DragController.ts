@@ -25,48 +25,49 @@ export class DragController {
     this.maxX = width / 2 + REACH;
     this.input = scene.input;
     sprite.setInteractive({ useHandCursor: true });
-    sprite.on(Phaser.Input.Events.GAMEOBJECT_POINTER_DOWN, this.onGrab, this);
-    this.input.on(Phaser.Input.Events.POINTER_MOVE, this.onMove, this);
-    this.input.on(Phaser.Input.Events.POINTER_UP, this.reset, this);
-    this.input.on(Phaser.Input.Events.POINTER_UP_OUTSIDE, this.reset, this);
-    this.input.on(Phaser.Input.Events.GAME_OUT, this.reset, this);
-    scene.events.on(Phaser.Scenes.Events.PAUSE, this.reset, this);
-    scene.events.on(Phaser.Scenes.Events.SLEEP, this.reset, this);
+    sprite.on(Phaser.Input.Events.GAMEOBJECT_POINTER_DOWN, this.onGrab);
+    this.input.on(Phaser.Input.Events.POINTER_MOVE, this.onMove);
+    this.input.on(Phaser.Input.Events.POINTER_UP, this.reset);
+    this.input.on(Phaser.Input.Events.POINTER_UP_OUTSIDE, this.reset);
+    this.input.on(Phaser.Input.Events.GAME_OUT, this.reset);
+    scene.events.on(Phaser.Scenes.Events.PAUSE, this.reset);
+    scene.events.on(Phaser.Scenes.Events.SLEEP, this.reset);
     // The shutdown signal can come twice; the listener removes itself when it first runs.
-    scene.events.on(Phaser.Scenes.Events.SHUTDOWN, this.destroy, this);
+    scene.events.on(Phaser.Scenes.Events.SHUTDOWN, this.destroy);
   }
 
-  reset(): void {
+  /** Lets go: not dragging, no sideways movement. */
+  readonly reset = (): void => {
     this.dragging = false;
     this.sprite.body?.setVelocityX(0);
-  }
+  };
 
   update(): void {
     this.sprite.body.setVelocityX(0);
     this.sprite.x = Phaser.Math.Clamp(this.sprite.x, this.minX, this.maxX);
   }
 
-  destroy(): void {
+  readonly destroy = (): void => {
     if (this.destroyed) return;
     this.destroyed = true;
     this.reset();
-    this.sprite.off(Phaser.Input.Events.GAMEOBJECT_POINTER_DOWN, this.onGrab, this);
-    this.input.off(Phaser.Input.Events.POINTER_MOVE, this.onMove, this);
-    this.input.off(Phaser.Input.Events.POINTER_UP, this.reset, this);
-    this.input.off(Phaser.Input.Events.POINTER_UP_OUTSIDE, this.reset, this);
-    this.input.off(Phaser.Input.Events.GAME_OUT, this.reset, this);
-    this.scene.events.off(Phaser.Scenes.Events.PAUSE, this.reset, this);
-    this.scene.events.off(Phaser.Scenes.Events.SLEEP, this.reset, this);
-    this.scene.events.off(Phaser.Scenes.Events.SHUTDOWN, this.destroy, this);
-  }
+    this.sprite.off(Phaser.Input.Events.GAMEOBJECT_POINTER_DOWN, this.onGrab);
+    this.input.off(Phaser.Input.Events.POINTER_MOVE, this.onMove);
+    this.input.off(Phaser.Input.Events.POINTER_UP, this.reset);
+    this.input.off(Phaser.Input.Events.POINTER_UP_OUTSIDE, this.reset);
+    this.input.off(Phaser.Input.Events.GAME_OUT, this.reset);
+    this.scene.events.off(Phaser.Scenes.Events.PAUSE, this.reset);
+    this.scene.events.off(Phaser.Scenes.Events.SLEEP, this.reset);
+    this.scene.events.off(Phaser.Scenes.Events.SHUTDOWN, this.destroy);
+  };
 
-  private onGrab(pointer: Phaser.Input.Pointer): void {
+  private readonly onGrab = (pointer: Phaser.Input.Pointer): void => {
     this.dragging = true;
     this.grabOffset = this.sprite.x - pointer.x;
     this.sprite.body.setVelocityX(0);
-  }
+  };
 
-  private onMove(pointer: Phaser.Input.Pointer): void {
+  private readonly onMove = (pointer: Phaser.Input.Pointer): void => {
     if (!this.dragging) return;
     const { width, height } = this.scene.scale.gameSize;
     if (pointer.x < 0 || pointer.x > width || pointer.y < 0 || pointer.y > height) {
@@ -74,5 +75,5 @@ export class DragController {
       return;
     }
     this.sprite.x = Phaser.Math.Clamp(pointer.x + this.grabOffset, this.minX, this.maxX);
-  }
+  };
 }

@@ -1,10 +1,12 @@
 import Phaser from 'phaser';
-import { RegistryKey } from '../../framework/RegistryKeys';
+import type { GameContext } from '../../framework/GameContext';
+import { FallingObjects } from '../../framework/play/FallingObjects';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { DragController } from './DragController';
-import { DropSpawner } from './DropSpawner';
+import { catchDrop, DROP_FALL, DROP_TYPES, PLAY_SPEED, type DropType } from './drops';
 import { PhoneSprite } from './PhoneSprite';
+import { CATCH_STORE } from './store';
 
 const PHONE_Y = 1100;
 
@@ -12,22 +14,24 @@ const PHONE_Y = 1100;
 export class MainScene extends Phaser.Scene {
   player!: PhoneSprite;
   controller!: DragController;
-  spawner!: DropSpawner;
-  private store!: GameDataStore;
+  spawner!: FallingObjects<DropType>;
+  private store!: GameDataStore<keyof typeof CATCH_STORE>;
 
-  constructor() {
+  constructor(private readonly context: GameContext) {
     super({ key: SceneKey.Main });
   }
 
   create(): void {
-    this.store = this.registry.get(RegistryKey.data) as GameDataStore;
+    const store = this.context.storeOf(CATCH_STORE);
+    this.store = store;
     this.player = new PhoneSprite(this, this.scale.gameSize.width / 2, PHONE_Y);
     this.controller = new DragController(this, this.player);
-    this.spawner = new DropSpawner(this, this.player);
+    this.spawner = new FallingObjects(this, this.player, DROP_TYPES, DROP_FALL, catchDrop(store));
+    store.addSpeed(PLAY_SPEED);
   }
 
   override update(_time: number, delta: number): void {
-    const speed = this.store.get('speed') ?? 0;
+    const speed = this.store.get('speed');
     this.controller.update();
     this.spawner.update(delta, speed);
   }

@@ -3,15 +3,15 @@ import type { GameProfile } from '../../framework/GameProfile';
 import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
 import { SHARED_SCENES } from '../../framework/sharedScenes';
 import { MainScene } from './MainScene';
+import { CATCH_STORE } from './store';
 
 /** The Catch game: a phone slides along the bottom catching invoice carriers. */
-export const catchProfile: GameProfile = {
+export const catchProfile: GameProfile<'catch'> = {
   name: 'catch',
   layout: makeGameLayout(1294),
   version: 'v1.0.6',
   physics: true,
-  questionSet: 3,
-  store: { defaults: { hp: 3, point: 0, speed: 0 }, scoreFloor: false },
+  store: CATCH_STORE,
   assets: { folder: './assets/game-assets/catch/', images: [], animations: [] },
   loadingBar: { frameColor: 0x4a2a27, barColor: 0xdc7f42, outlineColor: '#4a2a27' },
   menu: {
@@ -19,7 +19,7 @@ export const catchProfile: GameProfile = {
     heading: { frame: 'head_intro', y: { fromTop: 140 } },
     text: { size: 44, color: '#fff', top: { fromTop: 230 } },
     wrapWidth: 560,
-    button: { y: { fromBottom: 140 }, labelSize: 50 },
+    button: { frame: 'btn_1', y: { fromBottom: 140 }, labelSize: 50 },
     stepChange: 'rebuild',
     steps: [
       {

@@ -78,7 +78,7 @@ export class CardGrid<C extends PlayCard<C>> {
       this.opened.push(card);
       if (this.opened.length < 2) return;
       try {
-        await this.evaluate(this.opened[0] as C, this.opened[1] as C);
+        await this.evaluate(this.opened[0], this.opened[1]);
       } finally {
         this.opened.length = 0;
       }

@@ -1,7 +1,7 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
-import { takeOutOfInput } from '../../framework/widgets/takeOutOfInput';
-import { setPictureTint } from '../../framework/widgets/tint';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
+import { putBackIntoInput, takeOutOfInput } from '../../framework/widgets/takeOutOfInput';
+import { setPictureTint } from '../../framework/render/tint';
 import type { PlayCard } from './CardGrid';
 import { CardState, type CardView } from './CardState';
 import type { CardData } from './deck';
@@ -26,7 +26,7 @@ export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<F
     x: number,
     y: number,
     readonly cardData: CardData,
-    backFrame: string,
+    backFrame: FrameOf<'flip'>,
     width: number,
     height: number,
   ) {
@@ -39,7 +39,7 @@ export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<F
     this.setSize(width, height);
     this.setTakesInput(true);
     // A release over the card counts wherever the press began.
-    this.on(Phaser.Input.Events.GAMEOBJECT_POINTER_UP, this.onRelease, this);
+    this.on(Phaser.Input.Events.GAMEOBJECT_POINTER_UP, this.onRelease);
     scene.add.existing(this);
   }
 
@@ -73,7 +73,7 @@ export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<F
   }
 
   override destroy(fromScene?: boolean): void {
-    this.off(Phaser.Input.Events.GAMEOBJECT_POINTER_UP, this.onRelease, this);
+    this.off(Phaser.Input.Events.GAMEOBJECT_POINTER_UP, this.onRelease);
     this.clickHandler = undefined;
     super.destroy(fromScene);
   }
@@ -86,7 +86,7 @@ export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<F
   }
 
   setTakesInput(on: boolean): void {
-    if (on) this.setInteractive({ useHandCursor: true });
+    if (on) putBackIntoInput(this, { useHandCursor: true });
     else takeOutOfInput(this);
   }
 
@@ -106,7 +106,7 @@ export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<F
     });
   }
 
-  private onRelease(): void {
+  private readonly onRelease = (): void => {
     if (this.flags.takesClick) this.clickHandler?.(this);
-  }
+  };
 }

@@ -1,8 +1,8 @@
 import Phaser from 'phaser';
-import { RegistryKey } from '../../framework/RegistryKeys';
+import type { GameContext } from '../../framework/GameContext';
 import { SceneFlow } from '../../framework/SceneFlow';
 import { SceneKey } from '../../framework/SceneKeys';
-import type { ResultStart } from '../../framework/rules/resultScore';
+import { HudScene } from '../../framework/scenes/HudScene';
 import { CardGrid } from './CardGrid';
 import { FLIP_DECK } from './deck';
 import type { FlipCard } from './FlipCard';
@@ -15,7 +15,7 @@ const GRID_TOP = 320;
 export class MainScene extends Phaser.Scene {
   grid?: CardGrid<FlipCard>;
 
-  constructor() {
+  constructor(private readonly context: GameContext) {
     super({ key: SceneKey.Main });
   }
 
@@ -28,10 +28,9 @@ export class MainScene extends Phaser.Scene {
   }
 
   private openQuestion(): void {
-    // The Hud has already stepped in this frame, so this is the countdown as it shows now; it
-    // stands still under the question and becomes the result's time bonus.
-    const secondsLeft = this.registry.get(RegistryKey.secondsLeft) as number;
-    const result: ResultStart = { secondsLeft };
-    new SceneFlow(this).showOver(SceneKey.Quiz, { result });
+    // The countdown as it shows now: it stands still under the question, and the question hands
+    // it on to the result as the time bonus.
+    const secondsLeft = this.context.scene(SceneKey.Hud, (scene) => scene instanceof HudScene).secondsLeft();
+    new SceneFlow(this).showOver(SceneKey.Quiz, { result: { secondsLeft } });
   }
 }

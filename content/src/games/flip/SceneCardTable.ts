@@ -1,5 +1,5 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import { FEEDBACK_MS, type CardTable } from './CardGrid';
 import type { CardData, CardGridConfig } from './deck';
 import { FlipCard } from './FlipCard';
@@ -7,7 +7,7 @@ import { FlipCard } from './FlipCard';
 /** The verdict tags stand above the cards, centred on the canvas. */
 const VERDICT_X = 360;
 const VERDICT_Y = 150;
-const VERDICT_FRAMES = { right: 'tag_right', wrong: 'tag_wrong' } as const;
+const VERDICT_FRAMES: { readonly right: FrameOf<'flip'>; readonly wrong: FrameOf<'flip'> } = { right: 'tag_right', wrong: 'tag_wrong' };
 const VERDICT_EASE = 'Quint.easeIn';
 
 /** The play scene as the grid's table: its cards, tags, tweens and clock. */

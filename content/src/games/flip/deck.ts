@@ -1,5 +1,6 @@
 // The Flip game's deck and its layout, without Phaser: which cards pair, how many must be found,
 // and where a freshly shuffled board puts each card.
+import type { FrameOf } from '../../framework/atlas';
 import type { RandomSource } from '../../framework/rules/random';
 import { shuffleInPlace } from '../../framework/rules/shuffle';
 
@@ -7,14 +8,14 @@ import { shuffleInPlace } from '../../framework/rules/shuffle';
 export interface CardData {
   readonly id: string;
   /** The face picture in the atlas. */
-  readonly frame: string;
+  readonly frame: FrameOf<'flip'>;
   /** The pair the card belongs to; a card without one never pairs. */
   readonly matchKey?: string;
 }
 
 /** The deck and how its cards are laid out. */
 export interface CardGridConfig {
-  readonly cardBackFrame: string;
+  readonly cardBackFrame: FrameOf<'flip'>;
   readonly columns: number;
   readonly cardWidth: number;
   readonly cardHeight: number;

@@ -3,15 +3,15 @@ import type { GameProfile } from '../../framework/GameProfile';
 import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
 import { SHARED_SCENES } from '../../framework/sharedScenes';
 import { MainScene } from './MainScene';
+import { FLIP_STORE } from './store';
 
 /** The Flip game: pair the periodic local taxes with their levy months by turning cards. */
-export const flipProfile: GameProfile = {
+export const flipProfile: GameProfile<'flip'> = {
   name: 'flip',
   layout: makeGameLayout(1294),
   version: 'v1.0.6',
   physics: false,
-  questionSet: 4,
-  store: { defaults: { hp: 3, point: 0, speed: 0 }, scoreFloor: false },
+  store: FLIP_STORE,
   assets: { folder: './assets/game-assets/flip/', images: [], animations: [] },
   loadingBar: { frameColor: 0x4a2a27, barColor: 0xdc7f42, outlineColor: '#4a2a27' },
   menu: {
@@ -19,7 +19,7 @@ export const flipProfile: GameProfile = {
     heading: { frame: 'tag_intro', y: { fromTop: 100 } },
     text: { size: 52, color: '#000', top: { fromTop: 200 } },
     wrapWidth: 630,
-    button: { y: { fromBottom: 80 }, labelSize: 50 },
+    button: { frame: 'btn_1', y: { fromBottom: 80 }, labelSize: 50 },
     stepChange: 'rebuild',
     steps: [
       {

@@ -1,20 +1,23 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
+import type { GameContext } from '../../framework/GameContext';
 import type { GameProfile } from '../../framework/GameProfile';
-import { RegistryKey } from '../../framework/RegistryKeys';
 import { SceneKey } from '../../framework/SceneKeys';
-import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { goHome } from '../../framework/scenes/home';
 import { BoxPanel } from '../../framework/widgets/BoxPanel';
 import { addNineSlicePicture } from '../../framework/widgets/nineSlicePicture';
 import { addBoldText, addButton, addTitle, BUTTON_LABEL_COLOR, GOLD_BUTTON } from './look';
-import { BOOK_SLOTS, PrizeRegistryKey } from './prizes';
+import { DrawnPrizes } from './PrizeDrawer';
+import { BOOK_SLOTS } from './prizes';
+import { QUIZ_STORE } from './store';
+
+type Frame = FrameOf<'quiz'>;
 
 const TITLE = { y: 240, won: '完成挑戰', lost: '挑戰失敗' };
-const POINTS_BOX = { x: 360, y: 360, width: 480, height: 120, frame: 'ns_9', inset: 60, size: 44, color: '#000' };
-const SLOT = { frame: 'ns_7', size: 184, inset: 40, xs: [150, 360, 570], ys: [560, 770] };
+const POINTS_BOX = { x: 360, y: 360, width: 480, height: 120, frame: 'ns_9' satisfies Frame, inset: 60, size: 44, color: '#000' };
+const SLOT = { frame: 'ns_7' satisfies Frame, size: 184, inset: 40, xs: [150, 360, 570], ys: [560, 770] };
 const TREASURE = { dy: -10, scale: 0.8 };
-const NAME_TAG = { frame: 'tag_1', dy: 60, size: 22, color: '#fff' };
+const NAME_TAG = { frame: 'tag_1' satisfies Frame, dy: 60, size: 22, color: '#fff' };
 const HOME = { y: 1000, labelSize: 40, label: '回遊戲選單' };
 
 /**
@@ -22,14 +25,18 @@ const HOME = { y: 1000, labelSize: 40, label: '回遊戲選單' };
  * It shows the treasures in draw order, one per slot, and the points they brought.
  */
 export class BookScene extends Phaser.Scene {
-  constructor(private readonly profile: GameProfile) {
+  constructor(
+    private readonly context: GameContext,
+    private readonly profile: GameProfile,
+  ) {
     super({ key: SceneKey.Result });
   }
 
   create(): void {
-    const store = this.registry.get(RegistryKey.data) as GameDataStore;
-    const keys = this.list(PrizeRegistryKey.drawPrizeList);
-    const names = this.list(PrizeRegistryKey.drawnNameList);
+    const store = this.context.storeOf(QUIZ_STORE);
+    const drawn = new DrawnPrizes(this.context.entries);
+    const keys = drawn.keys();
+    const names = drawn.names();
     addTitle(this, TITLE.y, keys.length > 0 ? TITLE.won : TITLE.lost);
 
     const box = POINTS_BOX;
@@ -41,11 +48,11 @@ export class BookScene extends Phaser.Scene {
       box.inset,
       box.inset,
     );
-    addBoldText(this, box.x, box.y, `共獲得${store.get('score') ?? 0}積分`, box.size, box.color);
+    addBoldText(this, box.x, box.y, `共獲得${store.get('score')}積分`, box.size, box.color);
 
     for (let n = 0; n < BOOK_SLOTS; n++) {
-      const x = SLOT.xs[n % SLOT.xs.length] as number;
-      const y = SLOT.ys[Math.floor(n / SLOT.xs.length)] as number;
+      const x = SLOT.xs[n % SLOT.xs.length];
+      const y = SLOT.ys[Math.floor(n / SLOT.xs.length)];
       const { size, inset } = SLOT;
       addNineSlicePicture(this, x, y, ATLAS_KEY, SLOT.frame, size, size, inset, inset, inset, inset);
       const key = keys[n];
@@ -58,10 +65,5 @@ export class BookScene extends Phaser.Scene {
     addButton(this, this.profile.layout.cX, HOME.y, GOLD_BUTTON, HOME.labelSize, BUTTON_LABEL_COLOR, HOME.label).onClick(
       goHome,
     );
-  }
-
-  private list(key: string): readonly string[] {
-    const value = this.registry.get(key);
-    return Array.isArray(value) ? (value as string[]) : [];
   }
 }

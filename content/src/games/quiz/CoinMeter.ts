@@ -1,9 +1,9 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import { HudMeter } from './HudMeter';
 
 const WIDTH = 180;
-const COIN = { frame: 'icon_coin', dx: -70 };
+const COIN = { frame: 'icon_coin' satisfies FrameOf<'quiz'>, dx: -70 };
 const FONT_SIZE = 44;
 /** From this many digits on the value shrinks to fit the board. */
 const SHRINK_DIGITS = 5;

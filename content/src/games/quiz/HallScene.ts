@@ -1,6 +1,6 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
-import { RegistryKey } from '../../framework/RegistryKeys';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
+import type { GameContext } from '../../framework/GameContext';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { Button } from '../../framework/widgets/Button';
@@ -15,17 +15,20 @@ import {
   IDLE_LABEL_COLOR,
 } from './look';
 import { PrizeDrawer } from './PrizeDrawer';
-import { BOOK_SLOTS, PrizeRegistryKey } from './prizes';
-import type { BookLink, HallLink } from './sceneLinks';
+import { BOOK_SLOTS } from './prizes';
+import { isHudLink, type HallLink } from './sceneLinks';
 import { RevealWindow } from './RevealWindow';
+import { QUIZ_STORE } from './store';
 import { SUMMON_COST } from './trials';
 
 const CENTRE_X = 360;
 const TITLE = { y: 240, text: '遊戲說明' };
-const GLOW = { frame: 'v_effect_1', y: 490, alpha: 0.44, toAlpha: 0.66, ms: 1200 };
-const VORTEX = { frame: 'v_body', y: 490, turnMs: 24000, pulseScale: 1.05, pulseMs: 1200 };
+type Frame = FrameOf<'quiz'>;
+
+const GLOW = { frame: 'v_effect_1' satisfies Frame, y: 490, alpha: 0.44, toAlpha: 0.66, ms: 1200 };
+const VORTEX = { frame: 'v_body' satisfies Frame, y: 490, turnMs: 24000, pulseScale: 1.05, pulseMs: 1200 };
 const SPARKS = {
-  frame: 'v_effect_2',
+  frame: 'v_effect_2' satisfies Frame,
   y: 590,
   everyMs: 120,
   lifeMs: 2500,
@@ -41,7 +44,7 @@ const SPIN_UP = { rate: 200, ms: 300 };
 const FLASH_MS = 250;
 /** After a reveal opens, the buttons show what comes next. */
 const SETTLE_MS = 250;
-const SUMMON = { y: 770, label: '召喚祕寶(100     )', labelSize: 32, coin: 'icon_coin_2', coinDx: 94 };
+const SUMMON = { y: 770, label: '召喚祕寶(100     )', labelSize: 32, coin: 'icon_coin_2' satisfies Frame, coinDx: 94 };
 const BOOK = { y: 890, label: '前往圖鑑結算', labelSize: 32 };
 const HINT = { y: 1020, text: '(點擊召喚祕寶，隨機抽出祕寶)', size: 32, color: '#65a5c2' };
 
@@ -55,7 +58,7 @@ export function sparkAlpha(t: number): number {
  * 100 coins summon one treasure with a spin of the vortex, a flash and a reveal window.
  */
 export class HallScene extends Phaser.Scene implements HallLink {
-  store!: GameDataStore;
+  store!: GameDataStore<keyof typeof QUIZ_STORE>;
   drawer!: PrizeDrawer;
   summonButton?: Button;
   bookButton?: Button;
@@ -66,13 +69,13 @@ export class HallScene extends Phaser.Scene implements HallLink {
   /** Everything the hall added, removed together when the player leaves for the book. */
   private hallObjects: Phaser.GameObjects.GameObject[] = [];
 
-  constructor() {
+  constructor(private readonly context: GameContext) {
     super({ key: SceneKey.Main });
   }
 
   create(): void {
-    this.store = this.registry.get(RegistryKey.data) as GameDataStore;
-    this.drawer = new PrizeDrawer(this.registry, this.store);
+    this.store = this.context.storeOf(QUIZ_STORE);
+    this.drawer = new PrizeDrawer(this.context.entries, this.store);
     this.summonButton = undefined;
     this.bookButton = undefined;
     this.vortex = undefined;
@@ -212,15 +215,14 @@ export class HallScene extends Phaser.Scene implements HallLink {
     this.bookButton = undefined;
     this.vortex = undefined;
     this.turn = undefined;
-    (this.scene.get(SceneKey.Hud) as unknown as BookLink).toBook();
+    this.context.scene(SceneKey.Hud, isHudLink).toBook();
   }
 
   private coins(): number {
-    return this.store.get('point') ?? 0;
+    return this.store.get('point');
   }
 
   private drawnCount(): number {
-    const list = this.registry.get(PrizeRegistryKey.drawPrizeList);
-    return Array.isArray(list) ? list.length : 0;
+    return this.drawer.drawn.count;
   }
 }

@@ -1,14 +1,14 @@
 import Phaser from 'phaser';
 
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 
 /** One tab of the bar at the foot of the screen. */
 export type ModeName = 'quiz' | 'redeem' | 'book';
 
 /** Its highlight, drawn first, and its label picture over it. */
 export interface ModeTabLook {
-  readonly highlight: string;
-  readonly label: string;
+  readonly highlight: FrameOf<'quiz'>;
+  readonly label: FrameOf<'quiz'>;
 }
 
 /**

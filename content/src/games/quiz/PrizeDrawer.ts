@@ -1,18 +1,44 @@
-import type { RegistryLike } from '../../framework/rules/GameDataStore';
+import type { GameDataStore, RegistryLike } from '../../framework/rules/GameDataStore';
 import { randomInt, type RandomSource } from '../../framework/rules/random';
 import { totalWeight, walkWeights } from '../../framework/rules/weightedDraw';
 import { PRIZES, PrizeRegistryKey, type Prize } from './prizes';
 
 /** What one summon brought: the treasure's key, name and points. */
 export interface DrawnPrize {
-  readonly key: string;
+  readonly key: Prize['key'];
   readonly name: string;
   readonly score: number;
 }
 
-/** The part of the data store a draw changes. */
-export interface ScoreStore {
-  addScore(n: number): void;
+/** The store whose `score` a draw raises. */
+export type ScoreStore = GameDataStore<'score'>;
+
+/** The treasures drawn so far, keys and names in draw order, as the registry's two lists keep them. */
+export class DrawnPrizes {
+  constructor(private readonly registry: RegistryLike) {}
+
+  keys(): readonly string[] {
+    return this.list(PrizeRegistryKey.drawPrizeList);
+  }
+
+  names(): readonly string[] {
+    return this.list(PrizeRegistryKey.drawnNameList);
+  }
+
+  get count(): number {
+    return this.keys().length;
+  }
+
+  add(prize: Prize): void {
+    this.registry.set(PrizeRegistryKey.drawPrizeList, [...this.keys(), prize.key]);
+    this.registry.set(PrizeRegistryKey.drawnNameList, [...this.names(), prize.name]);
+  }
+
+  /** A stored list, or an empty one before the first draw. */
+  private list(key: string): readonly string[] {
+    const value = this.registry.get(key);
+    return Array.isArray(value) ? value.filter((item): item is string => typeof item === 'string') : [];
+  }
 }
 
 /**
@@ -20,29 +46,24 @@ export interface ScoreStore {
  * draw is recorded in the registry's two lists and its points go to the store's score.
  */
 export class PrizeDrawer {
+  readonly drawn: DrawnPrizes;
+
   constructor(
-    private readonly registry: RegistryLike,
+    registry: RegistryLike,
     private readonly store: ScoreStore,
     private readonly table: readonly Prize[] = PRIZES,
     private readonly random: RandomSource = Math.random,
-  ) {}
+  ) {
+    this.drawn = new DrawnPrizes(registry);
+  }
 
   /** One treasure, or nothing from an empty table. */
   draw(): DrawnPrize | undefined {
     const prize = pickByWholeWeight(this.table, this.random);
     if (!prize) return undefined;
-    const keys = this.list(PrizeRegistryKey.drawPrizeList);
-    const names = this.list(PrizeRegistryKey.drawnNameList);
-    this.registry.set(PrizeRegistryKey.drawPrizeList, [...keys, prize.key]);
-    this.registry.set(PrizeRegistryKey.drawnNameList, [...names, prize.name]);
+    this.drawn.add(prize);
     this.store.addScore(prize.score);
     return { key: prize.key, name: prize.name, score: prize.score };
-  }
-
-  /** A stored list, or an empty one before the first draw. */
-  private list(key: string): readonly string[] {
-    const value = this.registry.get(key);
-    return Array.isArray(value) ? (value as string[]) : [];
   }
 }
 

@@ -1,12 +1,12 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import { addMarkupText, type MarkupText } from '../../framework/widgets/markupText';
 import { BOARD_PADDING, LABEL_FONT } from './hudBoards';
 import { HudMeter } from './HudMeter';
 import { TRIALS } from './trials';
 
 const WIDTH = 200;
-const STAR_FRAME = 'icon_star';
+const STAR_FRAME: FrameOf<'quiz'> = 'icon_star';
 const LABEL = { markup: '[b]進度:[/b]', gap: 5, color: '#fff' };
 const FONT_SIZE = 32;
 

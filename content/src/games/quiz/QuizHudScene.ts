@@ -1,11 +1,12 @@
 import Phaser from 'phaser';
-import { RegistryKey } from '../../framework/RegistryKeys';
+import type { GameContext } from '../../framework/GameContext';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { EventBinder } from '../../framework/widgets/EventBinder';
 import { CoinMeter } from './CoinMeter';
-import type { BookLink, HallLink } from './sceneLinks';
+import { isHallLink, type HallLink, type HudLink } from './sceneLinks';
 import { ProgressMeter } from './ProgressMeter';
+import { QUIZ_STORE } from './store';
 import { TabBar } from './TabBar';
 import { SUMMON_COST } from './trials';
 
@@ -18,24 +19,24 @@ type ChangeListener = (store: GameDataStore, value: number, delta: number) => vo
  * The Quiz game's head-up display: the coin and progress boards and the tab bar. After the
  * trials it opens the hall or, without coins, the failed result; after the hall, the book.
  */
-export class QuizHudScene extends Phaser.Scene implements BookLink {
-  store!: GameDataStore;
+export class QuizHudScene extends Phaser.Scene implements HudLink {
+  store!: GameDataStore<keyof typeof QUIZ_STORE>;
   coinMeter!: CoinMeter;
   progressMeter!: ProgressMeter;
   tabBar!: TabBar;
 
-  constructor() {
+  constructor(private readonly context: GameContext) {
     super({ key: SceneKey.Hud });
   }
 
   create(): void {
-    this.store = this.registry.get(RegistryKey.data) as GameDataStore;
+    this.store = this.context.storeOf(QUIZ_STORE);
     // Every play starts from no coins, no points and no trials.
     this.store.reset();
     this.coinMeter = new CoinMeter(this, COIN_METER.x, COIN_METER.y);
     this.progressMeter = new ProgressMeter(this, PROGRESS_METER.x, PROGRESS_METER.y);
     this.tabBar = new TabBar(this);
-    const binder = new EventBinder(this.registry.events, this);
+    const binder = new EventBinder(this.context.events, this);
     binder.on<Parameters<ChangeListener>>('changedata-point', (_store, value) => this.coinMeter.setValue(value));
     binder.on<Parameters<ChangeListener>>('changedata-quizCount', (_store, value) =>
       this.progressMeter.setValue(value),
@@ -44,7 +45,7 @@ export class QuizHudScene extends Phaser.Scene implements BookLink {
 
   /** After the sixth trial: the hall when there are coins to spend, else the failed result. */
   toRedeem(): void {
-    if ((this.store.get('point') ?? 0) < SUMMON_COST) {
+    if (this.store.get('point') < SUMMON_COST) {
       this.scene.launch(SceneKey.Result);
       return;
     }
@@ -59,6 +60,6 @@ export class QuizHudScene extends Phaser.Scene implements BookLink {
   }
 
   private hall(): HallLink {
-    return this.scene.get(SceneKey.Main) as unknown as HallLink;
+    return this.context.scene(SceneKey.Main, isHallLink);
   }
 }

@@ -1,5 +1,5 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import { BoxPanel } from '../../framework/widgets/BoxPanel';
 import { addMarkupText } from '../../framework/widgets/markupText';
 import { GAME_FONTS } from '../../framework/GameLayout';
@@ -7,10 +7,10 @@ import { addBoldText, addButton, BUTTON_LABEL_COLOR, GOLD_BUTTON, TITLE_COLOR } 
 import type { DrawnPrize } from './PrizeDrawer';
 
 const CANVAS = { x: 360, y: 640, width: 720, height: 1280 };
-const WINDOW = { x: 360, y: 590, width: 620, height: 640, frame: 'ns_8', inset: 36 };
+const WINDOW = { x: 360, y: 590, width: 620, height: 640, frame: 'ns_8' satisfies FrameOf<'quiz'>, inset: 36 };
 const HEADING = { y: 370, size: 40, color: '#fff', complete: '完成圖鑑收藏!!', one: '魔法殿堂光芒閃爍，召喚出祕寶:' };
 const POINTS = { y: 430, size: 40, color: '#fff' };
-const BURST = { frame: 'effect_1', y: 590, scale: 1.2, ms: 1000 };
+const BURST = { frame: 'effect_1' satisfies FrameOf<'quiz'>, y: 590, scale: 1.2, ms: 1000 };
 const TREASURE = { y: 590, angle: 20, ms: 2000 };
 const CONFIRM = { y: 790, labelSize: 32, label: '確定' };
 

@@ -1,5 +1,6 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
+import type { GameContext } from '../../framework/GameContext';
 import type { GameProfile } from '../../framework/GameProfile';
 import { SceneFlow } from '../../framework/SceneFlow';
 import { SceneKey } from '../../framework/SceneKeys';
@@ -10,12 +11,12 @@ import { addBackdrop, addButton, addTitle, BUTTON_LABEL_COLOR, GOLD_BUTTON } fro
 import { TabBar } from './TabBar';
 
 const TITLE = { y: 139, text: '遊戲說明' };
-const BOX = { frame: 'ns_10', width: 550, height: 340, inset: 80 };
+const BOX = { frame: 'ns_10' satisfies FrameOf<'quiz'>, width: 550, height: 340, inset: 80 };
 /** Inside a rule box, relative to its centre; pictures sit a little left of the canvas centre. */
 const TAG = { x: 340, dy: -120 };
 const TEXT = { dy: -70, size: 38, color: '#fff', wrap: 500 };
 const PICTURE = { x: 340, dy: 80 };
-const RULES = [
+const RULES: ReadonlyArray<{ y: number; tag: FrameOf<'quiz'>; picture: FrameOf<'quiz'>; text: string }> = [
   { y: 374, tag: 'intro_tag_1', picture: 'intro_2', text: '通過試煉回答6題租稅問題，每答對1題可獲得100金幣。' },
   { y: 744, tag: 'intro_tag_2', picture: 'intro_1', text: '使用100金幣可於魔法殿堂隨機召喚1個祕寶獲得積分。' },
 ];
@@ -24,7 +25,10 @@ const VERSION = { y: 1250, size: 20, alpha: 0.3 };
 
 /** The rules screen: two rule boxes and "開始挑戰", which starts the trials. */
 export class RulesScene extends Phaser.Scene {
-  constructor(private readonly profile: GameProfile) {
+  constructor(
+    _context: GameContext,
+    private readonly profile: GameProfile,
+  ) {
     super({ key: SceneKey.Menu });
   }
 

@@ -1,8 +1,8 @@
 import Phaser from 'phaser';
 import { ModeTab, type ModeName, type ModeTabLook } from './ModeTab';
 
-import { ATLAS_KEY } from '../../framework/AtlasKey';
-const BAR = { frame: 'panel_1', x: 360, y: 1173 };
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
+const BAR = { frame: 'panel_1' satisfies FrameOf<'quiz'>, x: 360, y: 1173 };
 
 /** The three tabs from left to right: where each sits and what it shows. */
 const TABS: ReadonlyArray<{ readonly name: ModeName; readonly x: number; readonly look: ModeTabLook }> = [

@@ -1,6 +1,7 @@
 import { SceneKey } from '../../framework/SceneKeys';
 import { QuestionScene } from '../../framework/question/QuestionScene';
-import type { QuizHudScene } from './QuizHudScene';
+import { isHudLink } from './sceneLinks';
+import { QUIZ_STORE } from './store';
 import { NEXT_TRIAL_LABEL, TO_HALL_LABEL, TRIALS } from './trials';
 
 /**
@@ -10,16 +11,16 @@ import { NEXT_TRIAL_LABEL, TO_HALL_LABEL, TRIALS } from './trials';
 export class TrialScene extends QuestionScene {
   /** Decided while the answer view is built, before this trial is counted. */
   protected override confirmLabel(): string {
-    const counted = this.store?.get('quizCount') ?? 0;
+    const counted = this.context.storeOf(QUIZ_STORE).get('quizCount');
     return counted === TRIALS - 1 ? TO_HALL_LABEL : NEXT_TRIAL_LABEL;
   }
 
   protected override afterAnswer(): void {
-    this.store?.addQuizCount(1);
+    this.context.storeOf(QUIZ_STORE).addQuizCount(1);
   }
 
   protected override finishVisit(): void {
-    (this.scene.get(SceneKey.Hud) as QuizHudScene).toRedeem();
+    this.context.scene(SceneKey.Hud, isHudLink).toRedeem();
     this.scene.stop();
   }
 }

@@ -1,10 +1,10 @@
 // What the coin and progress boards share: their nine-slice pill and the fonts of their texts.
 import type Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import { GAME_FONTS } from '../../framework/GameLayout';
 import { addNineSlicePicture, type NineSlicePicture } from '../../framework/widgets/nineSlicePicture';
 
-const BOARD_FRAME = 'ns_5';
+const BOARD_FRAME: FrameOf<'quiz'> = 'ns_5';
 const BOARD_INSET = 26;
 export const BOARD_HEIGHT = 52;
 /** Texts keep this far inside the board's left and right edges. */

@@ -1,6 +1,6 @@
 // Shared pieces of the Quiz game's screens: the backdrop panel, its buttons and its text styles.
 import type Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import { GAME_FONTS } from '../../framework/GameLayout';
 import { BoxPanel } from '../../framework/widgets/BoxPanel';
 import { Button } from '../../framework/widgets/Button';
@@ -11,10 +11,10 @@ export const TITLE_SIZE = 52;
 /** The gold button's label colour, and the grey of an inactive one. */
 export const BUTTON_LABEL_COLOR = '#231815';
 export const IDLE_LABEL_COLOR = '#9fa0a0';
-export const GOLD_BUTTON = 'btn_4';
-export const IDLE_BUTTON = 'btn_5';
+export const GOLD_BUTTON = 'btn_4' satisfies FrameOf<'quiz'>;
+export const IDLE_BUTTON = 'btn_5' satisfies FrameOf<'quiz'>;
 
-const BACKDROP = { x: 360, y: 640, width: 685, height: 1172, frame: 'ns_1', inset: 60 };
+const BACKDROP = { x: 360, y: 640, width: 685, height: 1172, frame: 'ns_1' satisfies FrameOf<'quiz'>, inset: 60 };
 /** This game centres its button labels on the button. */
 export const LABEL_OFFSET_Y = 0;
 
@@ -29,7 +29,7 @@ export function addButton(
   scene: Phaser.Scene,
   x: number,
   y: number,
-  frame: string,
+  frame: FrameOf<'quiz'>,
   labelSize: number,
   labelColor: string,
   label: string,

@@ -1,6 +1,8 @@
+import type { FrameOf } from '../../framework/atlas';
+
 /** One treasure of the magic hall; `key` is also its picture's atlas frame. */
 export interface Prize {
-  readonly key: string;
+  readonly key: FrameOf<'quiz'>;
   readonly name: string;
   readonly weight: number;
   readonly score: number;

@@ -9,18 +9,18 @@ import { RulesScene } from './RulesScene';
 import { TrialScene } from './TrialScene';
 import { BUTTON_LABEL_COLOR, GOLD_BUTTON, LABEL_OFFSET_Y, TITLE_COLOR } from './look';
 import { COINS_PER_RIGHT, NEXT_TRIAL_LABEL, TRIALS } from './trials';
+import { QUIZ_STORE } from './store';
 
 /**
  * The Quiz game: six question trials for coins, a magic hall and a collection book. Its rules
  * screen, display, trials, hall and book are its own scenes; loading is the framework's.
  */
-export const quizGameProfile: GameProfile = {
+export const quizGameProfile: GameProfile<'quiz'> = {
   name: 'quiz',
   layout: makeGameLayout(1280),
   version: 'v1.0.3',
   physics: false,
-  questionSet: 5,
-  store: { defaults: { point: 0, score: 0, quizCount: 0 }, scoreFloor: true },
+  store: QUIZ_STORE,
   assets: { folder: './assets/game-assets/quiz/', images: [], animations: [] },
   loadingBar: { frameColor: 0x673019, barColor: 0xf8b82f, outlineColor: '#673019' },
   // The trials: the framework's question screen straight on the backdrop, six per visit; the

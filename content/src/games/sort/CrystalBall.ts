@@ -1,6 +1,5 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
-import { RegistryKey } from '../../framework/RegistryKeys';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import type { Bounds, TaxKind } from './board';
 
@@ -13,6 +12,10 @@ const FEEDBACK_TO = -240;
 const FEEDBACK_MS = 1500;
 const LIGHT_MS = 500;
 const DROP_POINTS = 5;
+const FEEDBACK: { readonly right: FrameOf<'sort'>; readonly wrong: FrameOf<'sort'> } = {
+  right: 'tag_right',
+  wrong: 'tag_wrong',
+};
 
 /** A crystal ball at the bottom of the board: a drop target that lights up and shows feedback. */
 export class CrystalBall extends Phaser.GameObjects.Container implements Bounds {
@@ -23,26 +26,31 @@ export class CrystalBall extends Phaser.GameObjects.Container implements Bounds 
   readonly maxY: number;
   readonly ball: Phaser.GameObjects.Image;
   readonly feedback: Phaser.GameObjects.Image;
-  private readonly restingFrame: string;
-  private readonly litFrame: string;
-  private readonly store: GameDataStore;
+  private readonly restingFrame: FrameOf<'sort'>;
+  private readonly litFrame: FrameOf<'sort'>;
   private switchOff?: Phaser.Time.TimerEvent;
 
-  constructor(scene: Phaser.Scene, x: number, y: number, kind: TaxKind) {
+  constructor(
+    scene: Phaser.Scene,
+    x: number,
+    y: number,
+    kind: TaxKind,
+    private readonly store: GameDataStore<'point'>,
+  ) {
     super(scene, x, y);
     this.kind = kind;
     const number = kind === 'n' ? 1 : 2;
     this.restingFrame = `ball_${number}_off`;
     this.litFrame = `ball_${number}_on`;
-    this.store = scene.registry.get(RegistryKey.data) as GameDataStore;
     this.minX = x - HALF_WIDTH;
     this.maxX = x + HALF_WIDTH;
     this.minY = y - HALF_HEIGHT;
     this.maxY = y + HALF_HEIGHT;
 
     this.ball = scene.make.image({ x: 0, y: 0, key: ATLAS_KEY, frame: this.restingFrame }, false);
-    const label = scene.make.image({ x: 0, y: LABEL_BELOW, key: ATLAS_KEY, frame: `tag_${kind}` }, false);
-    this.feedback = scene.make.image({ x: 0, y: FEEDBACK_FROM, key: ATLAS_KEY, frame: 'tag_right' }, false).setAlpha(0);
+    const labelFrame: FrameOf<'sort'> = `tag_${kind}`;
+    const label = scene.make.image({ x: 0, y: LABEL_BELOW, key: ATLAS_KEY, frame: labelFrame }, false);
+    this.feedback = scene.make.image({ x: 0, y: FEEDBACK_FROM, key: ATLAS_KEY, frame: FEEDBACK.right }, false).setAlpha(0);
     this.add([this.ball, label, this.feedback]);
     scene.add.existing(this);
   }
@@ -55,12 +63,12 @@ export class CrystalBall extends Phaser.GameObjects.Container implements Bounds 
   showRight(): void {
     this.light();
     this.store.addPoint(DROP_POINTS);
-    this.playFeedback('tag_right');
+    this.playFeedback(FEEDBACK.right);
   }
 
   showWrong(): void {
     this.store.addPoint(-DROP_POINTS);
-    this.playFeedback('tag_wrong');
+    this.playFeedback(FEEDBACK.wrong);
   }
 
   /** Lit until 500 ms after the latest right drop. */
@@ -74,7 +82,7 @@ export class CrystalBall extends Phaser.GameObjects.Container implements Bounds 
   }
 
   /** Rises and fades from the start again on every drop. */
-  private playFeedback(frame: string): void {
+  private playFeedback(frame: FrameOf<'sort'>): void {
     const tag = this.feedback;
     tag.setAlpha(0).setFrame(frame);
     this.scene.tweens.killTweensOf(tag);

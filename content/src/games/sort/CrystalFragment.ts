@@ -1,9 +1,9 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY } from '../../framework/atlas';
 import { SceneFlow } from '../../framework/SceneFlow';
 import { SceneKey } from '../../framework/SceneKeys';
-import { drawTurnedFromCopies } from '../../framework/widgets/turnedCopies';
-import { findTarget, randomPlacement, RESTING_SUFFIX, type Bounds, type TaxKind } from './board';
+import { drawTurnedFromCopies } from '../../framework/render/turnedCopies';
+import { findTarget, randomPlacement, type Bounds, type FragmentSpec, type TaxKind } from './board';
 import type { CrystalBall } from './CrystalBall';
 
 const HELD_DEPTH = 999;
@@ -17,9 +17,7 @@ export interface FragmentBoard extends Phaser.Scene {
 
 export interface CrystalFragmentConfig extends Bounds {
   readonly scene: FragmentBoard;
-  /** The held look's frame; the resting look is this followed by "_off". */
-  readonly key: string;
-  readonly type: TaxKind;
+  readonly spec: FragmentSpec;
   readonly areaN: CrystalBall;
   readonly areaL: CrystalBall;
 }
@@ -33,13 +31,15 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
   private readonly pool: Bounds;
   private readonly areaN: CrystalBall;
   private readonly areaL: CrystalBall;
-  private heldFrame = '';
-  private restingFrame = '';
+  private readonly heldFrame: string;
+  private readonly restingFrame: string;
 
   constructor(config: CrystalFragmentConfig) {
-    super(config.scene, 0, 0, ATLAS_KEY, config.key + RESTING_SUFFIX);
+    super(config.scene, 0, 0, ATLAS_KEY, config.spec.resting);
     this.board = config.scene;
-    this.kind = config.type;
+    this.kind = config.spec.kind;
+    this.heldFrame = config.spec.key;
+    this.restingFrame = config.spec.resting;
     this.pool = { minX: config.minX, maxX: config.maxX, minY: config.minY, maxY: config.maxY };
     this.areaN = config.areaN;
     this.areaL = config.areaL;
@@ -47,7 +47,7 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
     drawTurnedFromCopies(this);
     this.setInteractive({ cursor: 'grab', draggable: true });
     this.resetPosition();
-    this.bindEvent(config.key);
+    this.bindEvent();
   }
 
   resetPosition(): void {
@@ -65,40 +65,38 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
     return findTarget([this.areaN, this.areaL], this.x, this.y);
   }
 
-  bindEvent(key: string): void {
-    this.heldFrame = key;
-    this.restingFrame = key + RESTING_SUFFIX;
-    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_START, this.onTake, this);
-    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG, this.onDrag, this);
-    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_END, this.onRelease, this);
+  bindEvent(): void {
+    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_START, this.onTake);
+    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG, this.onDrag);
+    this.on(Phaser.Input.Events.GAMEOBJECT_DRAG_END, this.onRelease);
     const input = this.scene.input;
-    input.on(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas, this);
-    this.once(Phaser.GameObjects.Events.DESTROY, () => input.off(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas, this));
+    input.on(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas);
+    this.once(Phaser.GameObjects.Events.DESTROY, () => input.off(Phaser.Input.Events.GAME_OUT, this.onLeaveCanvas));
   }
 
-  private onTake(): void {
+  private readonly onTake = (): void => {
     // Taken again while flying back: the player's hand wins over the flight.
     this.scene.tweens.killTweensOf(this);
     this.held = true;
     this.setFrame(this.heldFrame).setDepth(HELD_DEPTH);
-  }
+  };
 
-  private onDrag(_pointer: Phaser.Input.Pointer, dragX: number, dragY: number): void {
+  private readonly onDrag = (_pointer: Phaser.Input.Pointer, dragX: number, dragY: number): void => {
     if (this.held) this.setPosition(dragX, dragY);
-  }
+  };
 
-  private onLeaveCanvas(): void {
+  private readonly onLeaveCanvas = (): void => {
     if (!this.held) return;
     this.held = false;
     this.setFrame(this.restingFrame);
-  }
+  };
 
-  private onRelease(): void {
+  private readonly onRelease = (): void => {
     this.held = false;
     this.setFrame(this.restingFrame).setDepth(RESTING_DEPTH);
     this.restoreBuildOrder();
     this.judge();
-  }
+  };
 
   /** Back among the others as built: below every fragment built after it. */
   private restoreBuildOrder(): void {
@@ -109,7 +107,7 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
     for (const other of later) {
       if (!lowest || shown.getIndex(other) < shown.getIndex(lowest)) lowest = other;
     }
-    if (lowest) shown.moveBelow(this as Phaser.GameObjects.GameObject, lowest);
+    if (lowest) shown.moveBelow(this, lowest);
   }
 
   private judge(): void {

@@ -1,8 +1,10 @@
 import Phaser from 'phaser';
+import type { GameContext } from '../../framework/GameContext';
 import { SceneKey } from '../../framework/SceneKeys';
 import { FRAGMENTS, POOL } from './board';
 import { CrystalBall } from './CrystalBall';
 import { CrystalFragment, type FragmentBoard } from './CrystalFragment';
+import { SORT_STORE } from './store';
 
 const GLOW = { key: 'effect', from: 0.7, to: 0.3, ms: 1800 };
 const BALL_Y = 1100;
@@ -15,7 +17,7 @@ export class MainScene extends Phaser.Scene implements FragmentBoard {
   areaN!: CrystalBall;
   areaL!: CrystalBall;
 
-  constructor() {
+  constructor(private readonly context: GameContext) {
     super({ key: SceneKey.Main });
   }
 
@@ -31,13 +33,12 @@ export class MainScene extends Phaser.Scene implements FragmentBoard {
       yoyo: true,
       repeat: -1,
     });
-    this.areaN = new CrystalBall(this, cX - BALL_SPREAD, BALL_Y, 'n');
-    this.areaL = new CrystalBall(this, cX + BALL_SPREAD, BALL_Y, 'l');
+    const store = this.context.storeOf(SORT_STORE);
+    this.areaN = new CrystalBall(this, cX - BALL_SPREAD, BALL_Y, 'n', store);
+    this.areaL = new CrystalBall(this, cX + BALL_SPREAD, BALL_Y, 'l', store);
     this.blocks = this.add.group();
-    for (const { key, kind } of FRAGMENTS) {
-      this.blocks.add(
-        new CrystalFragment({ scene: this, key, type: kind, ...POOL, areaN: this.areaN, areaL: this.areaL }),
-      );
+    for (const spec of FRAGMENTS) {
+      this.blocks.add(new CrystalFragment({ scene: this, spec, ...POOL, areaN: this.areaN, areaL: this.areaL }));
     }
   }
 }

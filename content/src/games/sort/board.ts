@@ -1,5 +1,6 @@
 // The Sort board as data, and the two rules of its play that need no Phaser: where a fragment
 // lands at random, and which ball a drop falls into.
+import type { FrameOf } from '../../framework/atlas';
 import type { RandomSource } from '../../framework/rules/random';
 
 /** "n": a national tax; "l": a local tax. */
@@ -13,22 +14,23 @@ export interface Bounds {
   readonly maxY: number;
 }
 
+/** A fragment's two looks and its tax. */
 export interface FragmentSpec {
-  /** The held look's frame; the resting look is this key followed by "_off". */
-  readonly key: string;
+  /** The held look's frame. */
+  readonly key: FrameOf<'sort'>;
+  /** The resting look's frame: the held one followed by "_off". */
+  readonly resting: FrameOf<'sort'>;
   readonly kind: TaxKind;
 }
 
-export const RESTING_SUFFIX = '_off';
-
 // "item_n_5" is a fragment without a caption and never goes on the board.
-const NATIONAL = [1, 2, 3, 4, 6, 7, 8, 9, 10];
-const LOCAL = [1, 2, 3, 4, 5, 6, 7];
+const NATIONAL = [1, 2, 3, 4, 6, 7, 8, 9, 10] as const;
+const LOCAL = [1, 2, 3, 4, 5, 6, 7] as const;
 
 /** The fragments in build (and drawing) order: the national ones, then the local ones. */
 export const FRAGMENTS: readonly FragmentSpec[] = [
-  ...NATIONAL.map((n) => ({ key: `item_n_${n}`, kind: 'n' as const })),
-  ...LOCAL.map((n) => ({ key: `item_l_${n}`, kind: 'l' as const })),
+  ...NATIONAL.map((n): FragmentSpec => ({ key: `item_n_${n}`, resting: `item_n_${n}_off`, kind: 'n' })),
+  ...LOCAL.map((n): FragmentSpec => ({ key: `item_l_${n}`, resting: `item_l_${n}_off`, kind: 'l' })),
 ];
 
 /** Where every fragment is scattered: the upper part of the canvas. */

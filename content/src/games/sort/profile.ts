@@ -4,15 +4,15 @@ import { questionScreen } from '../../framework/question/QuestionProfile';
 import { SHARED_SCENES } from '../../framework/sharedScenes';
 import { MainScene } from './MainScene';
 import { SORT_QUESTIONS } from './questionLook';
+import { SORT_STORE } from './store';
 
 /** The Sort game: crystal fragments of national and local taxes into two crystal balls. */
-export const sortProfile: GameProfile = {
+export const sortProfile: GameProfile<'sort'> = {
   name: 'sort',
   layout: makeGameLayout(1294),
   version: 'v1.1.3',
   physics: false,
-  questionSet: 2,
-  store: { defaults: { score: 0, money: 0, point: 0 }, scoreFloor: false },
+  store: SORT_STORE,
   assets: {
     folder: './assets/game-assets/sort/',
     images: [
@@ -27,7 +27,7 @@ export const sortProfile: GameProfile = {
     heading: { frame: 'tag_intro', y: { at: 197 } },
     text: { size: 40, color: '#000', top: { at: 297 } },
     wrapWidth: { boardShare: 0.95 },
-    button: { y: { at: 1100 }, labelSize: 48 },
+    button: { frame: 'btn_1', y: { at: 1100 }, labelSize: 48 },
     stepChange: 'inPlace',
     steps: [
       {

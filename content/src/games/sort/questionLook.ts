@@ -1,8 +1,10 @@
-import type { QuestionLayout } from '../../framework/question/QuestionProfile';
+import type { FrameOf } from '../../framework/atlas';
+import { BOARD_CONFIRM, type QuestionLayout } from '../../framework/question/QuestionProfile';
 
 /** The Sort game's question screen: the separate board image, dark texts, three questions per visit. */
-export const SORT_QUESTIONS: Readonly<QuestionLayout> = {
+export const SORT_QUESTIONS: Readonly<QuestionLayout<FrameOf<'sort'>>> = {
   board: { image: 'board' },
+  confirm: BOARD_CONFIRM,
   // 450 above the canvas centre (647).
   heading: { frame: 'tag_quiz', y: { at: 197 } },
   panelWidth: 620,

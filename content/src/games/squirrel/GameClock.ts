@@ -9,4 +9,9 @@ export interface Pending {
  */
 export interface GameClock {
   delay(ms: number, callback: () => void): Pending;
+  /**
+   * Calls back every `ms`, the first time `ms` from now. Each call is due a whole number of
+   * periods after the start, so a call that runs late does not put the later ones back.
+   */
+  repeat(ms: number, callback: () => void): Pending;
 }

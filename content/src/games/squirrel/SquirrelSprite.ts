@@ -1,10 +1,10 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
-import { clearPictureTint, setPictureTint } from '../../framework/widgets/tint';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
+import { clearPictureTint, setPictureTint } from '../../framework/render/tint';
 import { sceneClock } from './sceneClock';
 import { TimedState, type SquirrelState } from './TimedState';
 
-const FRAME = 'sprite_role_1_1';
+const FRAME: FrameOf<'squirrel'> = 'sprite_role_1_1';
 const RUN_ANIMATION = 'run';
 /** The body covers the head and back, measured from the picture's top-left corner. */
 const BODY = { width: 60, height: 120, offsetX: 14, offsetY: 10 };

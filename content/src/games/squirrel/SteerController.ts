@@ -1,5 +1,5 @@
 import Phaser from 'phaser';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import type { SquirrelSprite } from './SquirrelSprite';
 import { SteerPresses, type SteerDirection } from './SteerPresses';
 
@@ -66,19 +66,19 @@ export class SteerController {
       }
     }
 
-    scene.events.on(Phaser.Scenes.Events.PAUSE, this.reset, this);
-    scene.events.on(Phaser.Scenes.Events.SLEEP, this.reset, this);
+    scene.events.on(Phaser.Scenes.Events.PAUSE, this.reset);
+    scene.events.on(Phaser.Scenes.Events.SLEEP, this.reset);
     // A window that loses focus never reports the releases that happen meanwhile.
-    scene.game.events.on(Phaser.Core.Events.BLUR, this.reset, this);
+    scene.game.events.on(Phaser.Core.Events.BLUR, this.reset);
     // The shutdown signal can come twice; the listener removes itself when it first runs.
-    scene.events.on(Phaser.Scenes.Events.SHUTDOWN, this.destroy, this);
+    scene.events.on(Phaser.Scenes.Events.SHUTDOWN, this.destroy);
   }
 
   /** Nothing held, no sideways movement. */
-  reset(): void {
+  readonly reset = (): void => {
     this.presses.clear();
     this.sprite.body?.setVelocityX(0);
-  }
+  };
 
   update(): void {
     const direction = this.presses.direction();
@@ -93,7 +93,7 @@ export class SteerController {
     }
   }
 
-  destroy(): void {
+  readonly destroy = (): void => {
     if (this.destroyed) return;
     this.destroyed = true;
     this.reset();
@@ -103,14 +103,14 @@ export class SteerController {
       key.off(Phaser.Input.Keyboard.Events.DOWN, down);
       key.off(Phaser.Input.Keyboard.Events.UP, up);
     }
-    this.scene.events.off(Phaser.Scenes.Events.PAUSE, this.reset, this);
-    this.scene.events.off(Phaser.Scenes.Events.SLEEP, this.reset, this);
-    this.scene.game.events.off(Phaser.Core.Events.BLUR, this.reset, this);
-    this.scene.events.off(Phaser.Scenes.Events.SHUTDOWN, this.destroy, this);
-  }
+    this.scene.events.off(Phaser.Scenes.Events.PAUSE, this.reset);
+    this.scene.events.off(Phaser.Scenes.Events.SLEEP, this.reset);
+    this.scene.game.events.off(Phaser.Core.Events.BLUR, this.reset);
+    this.scene.events.off(Phaser.Scenes.Events.SHUTDOWN, this.destroy);
+  };
 
   /** A steering button: no visual feedback; a finger sliding off it lets go of its press. */
-  private addButton(x: number, frame: string, direction: SteerDirection): Phaser.GameObjects.Image {
+  private addButton(x: number, frame: FrameOf<'squirrel'>, direction: SteerDirection): Phaser.GameObjects.Image {
     const button = this.scene.add.image(x, BUTTON_Y, ATLAS_KEY, frame).setInteractive();
     button.on(Phaser.Input.Events.GAMEOBJECT_POINTER_DOWN, (pointer: Phaser.Input.Pointer) =>
       this.presses.press(pointer.id, direction),

@@ -16,9 +16,9 @@ export interface TintShow {
 export const BLINK_STEP_MS = 100;
 
 /**
- * The squirrel's state with its tint blink and its timed return to "normal". Every change
- * raises a token; a blink step or return whose token is no longer current does nothing, so a
- * newer state cuts the older one short.
+ * The squirrel's state with its tint blink and its timed return to "normal". Every change stops
+ * the blink before it and raises a token; a return whose token is no longer current does
+ * nothing, so a newer state cuts the older one short.
  */
 export class TimedState {
   stateToken = 0;
@@ -43,33 +43,42 @@ export class TimedState {
     this.blinkTimer?.cancel();
     this.blinkTimer = undefined;
     this.tint.clear();
-    this.blink(token, colours, duration, 0, 0);
+    this.blink(colours, duration);
     this.clock.delay(duration, () => {
       if (this.stateToken !== token) return;
       this.target.state = 'normal';
-      // Chained blink steps each land a little late on a frame clock; none may outlast the state.
-      this.blinkTimer?.cancel();
-      this.blinkTimer = undefined;
-      this.tint.clear();
+      // A blink step due at the same moment may not have run yet; none may outlast the state.
+      this.stopBlink();
     });
   }
 
-  /** One blink step: one colour alternates with no tint (tinted first); several cycle in order. */
-  private blink(token: number, colours: readonly number[], duration: number, elapsed: number, index: number): void {
-    if (this.stateToken !== token) return;
-    if (elapsed >= duration) {
-      this.blinkTimer = undefined;
-      this.tint.clear();
-      return;
-    }
-    if (colours.length === 1) {
-      if (index % 2 === 0) this.tint.set(colours[0] as number);
-      else this.tint.clear();
-    } else {
-      this.tint.set(colours[index % colours.length] as number);
-    }
-    this.blinkTimer = this.clock.delay(BLINK_STEP_MS, () =>
-      this.blink(token, colours, duration, elapsed + BLINK_STEP_MS, index + 1),
-    );
+  /**
+   * The blink: one colour alternates with no tint (tinted first); several cycle in order. Step n
+   * is due n × 100 ms after the state began, whenever the step before it ran, so the steps of a
+   * frame clock do not drift later one after another.
+   */
+  private blink(colours: readonly number[], duration: number): void {
+    let index = 0;
+    const step = (): void => {
+      if (index * BLINK_STEP_MS >= duration) {
+        this.stopBlink();
+        return;
+      }
+      if (colours.length === 1) {
+        if (index % 2 === 0) this.tint.set(colours[0]);
+        else this.tint.clear();
+      } else {
+        this.tint.set(colours[index % colours.length]);
+      }
+      index += 1;
+    };
+    step();
+    this.blinkTimer = this.clock.repeat(BLINK_STEP_MS, step);
+  }
+
+  private stopBlink(): void {
+    this.blinkTimer?.cancel();
+    this.blinkTimer = undefined;
+    this.tint.clear();
   }
 }

@@ -1,18 +1,18 @@
 import { makeGameLayout } from '../../framework/GameLayout';
 import type { GameProfile } from '../../framework/GameProfile';
 import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
-import { ATLAS_KEY } from '../../framework/AtlasKey';
+import { ATLAS_KEY } from '../../framework/atlas';
 import { SHARED_SCENES } from '../../framework/sharedScenes';
 import { MainScene } from './MainScene';
+import { SQUIRREL_STORE } from './store';
 
 /** The Squirrel game: steer a squirrel up a tree trunk, dodging logs. */
-export const squirrelProfile: GameProfile = {
+export const squirrelProfile: GameProfile<'squirrel'> = {
   name: 'squirrel',
   layout: makeGameLayout(1294),
   version: 'v1.0.5',
   physics: true,
-  questionSet: 1,
-  store: { defaults: { hp: 3, point: 0, speed: 0 }, scoreFloor: false },
+  store: SQUIRREL_STORE,
   assets: {
     folder: './assets/game-assets/squirrel/',
     images: [],
@@ -36,7 +36,7 @@ export const squirrelProfile: GameProfile = {
     heading: { frame: 'head_intro', y: { fromTop: 140 } },
     text: { size: 44, color: '#fff', top: { fromTop: 230 } },
     wrapWidth: 550,
-    button: { y: { fromBottom: 140 }, labelSize: 50 },
+    button: { frame: 'btn_1', y: { fromBottom: 140 }, labelSize: 50 },
     stepChange: 'rebuild',
     scenery: { frame: 'tile_tree', width: 776, height: 1294, stepY: 2 },
     steps: [

@@ -8,5 +8,10 @@ export function sceneClock(scene: Phaser.Scene): GameClock {
       const event = scene.time.delayedCall(ms, callback);
       return { cancel: () => event.remove(false) };
     },
+    repeat(ms, callback) {
+      // A looping timer keeps what a late call overshot, so its calls stay on the start's beat.
+      const event = scene.time.addEvent({ delay: ms, loop: true, callback });
+      return { cancel: () => event.remove(false) };
+    },
   };
 }

@@ -1,5 +1,5 @@
 import Phaser from 'phaser';
-import { drawPlaced, replaceCanvasDrawing } from './canvasDrawing';
+import { drawPlaced, repeatedFrame, replaceCanvasDrawing } from './canvasDrawing';
 
 /**
  * On the Canvas renderer, draws a tile sprite's repeats of its frame straight onto the game
@@ -15,7 +15,7 @@ export function drawTilesDirect(sprite: Phaser.GameObjects.TileSprite): void {
       phaserWay.call(src, renderer, src, camera, parentMatrix);
       return;
     }
-    const frame = (src as unknown as { displayFrame: Phaser.Textures.Frame }).displayFrame;
+    const frame = repeatedFrame(src);
     drawPlaced(renderer, src, camera, (ctx) => {
       ctx.imageSmoothingEnabled = !frame.source.scaleMode;
       drawRepeats(ctx, frame, src.tilePositionX, src.tilePositionY, -src.displayOriginX, -src.displayOriginY, src.width, src.height);

@@ -8,9 +8,14 @@ export type CanvasRender<T extends Phaser.GameObjects.GameObject> = (
   parentMatrix?: Phaser.GameObjects.Components.TransformMatrix,
 ) => void;
 
-/** What the drawing reads that Phaser's typings leave out. */
+// The private members of Phaser 3.80.1 that the drawing reads, all in this one file; the browser
+// test of Phaser's insides fails when an upgrade moves one of them.
 interface CameraInside {
   readonly matrix: Phaser.GameObjects.Components.TransformMatrix;
+}
+
+interface TileSpriteInside {
+  readonly displayFrame: Phaser.Textures.Frame;
 }
 
 type Placed = Phaser.GameObjects.Image | Phaser.GameObjects.TileSprite;
@@ -21,6 +26,11 @@ const objectMatrix = new Phaser.GameObjects.Components.TransformMatrix();
 /** The camera's own transform (scroll not included). */
 export function cameraView(camera: Phaser.Cameras.Scene2D.Camera): Phaser.GameObjects.Components.TransformMatrix {
   return (camera as unknown as CameraInside).matrix;
+}
+
+/** The frame a tile sprite repeats. */
+export function repeatedFrame(sprite: Phaser.GameObjects.TileSprite): Phaser.Textures.Frame {
+  return (sprite as unknown as TileSpriteInside).displayFrame;
 }
 
 /** Puts `draw` in place of the object's Canvas drawing; returns Phaser's own, for the cases left to it. */

@@ -1,0 +1,117 @@
+// What the games rely on in Phaser 3.80.1 beyond its public interface, checked on a running game
+// with the Canvas renderer: the day Phaser is upgraded, a private member that moved fails here by
+// name, with the module of framework/render that relies on it. Also, that the test harness hears
+// Phaser's warnings of a missing picture, which Phaser otherwise only draws over.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { expectNoErrors, openPage, runSteps, useBrowserSession, waitForScene } from './harness.mjs';
+
+const session = useBrowserSession();
+
+async function openSquirrelRules() {
+  const opened = await openPage(session.browser, `${session.origin}/squirrel.html`, { clockAt: Date.UTC(2025, 0, 6) });
+  // The rules screen has a tile sprite (the trunk behind the board), images and an animation.
+  await waitForScene(opened.page, 'Menu', { maxSteps: 1200 });
+  return opened;
+}
+
+test("every private part of Phaser that framework/render relies on is still there and works as it did", async () => {
+  const { page, context, errors } = await openSquirrelRules();
+  const problems = await page.evaluate(() => {
+    const Phaser = window.Phaser;
+    const game = window.game;
+    const scene = game.scene.getScene('Menu');
+    const camera = scene.cameras.main;
+    const renderer = game.renderer;
+    const problems = [];
+    const need = (module, member, ok) => {
+      let holds = false;
+      try {
+        holds = Boolean(ok());
+      } catch {
+        holds = false;
+      }
+      if (!holds) problems.push(`${module}: ${member}`);
+    };
+    const isFunction = (f, length) => typeof f === 'function' && (length === undefined || f.length === length);
+
+    need('canvasDrawing', 'the Canvas renderer is running', () => renderer instanceof Phaser.Renderer.Canvas.CanvasRenderer);
+    need('canvasDrawing', 'camera.matrix, a TransformMatrix', () => camera.matrix instanceof Phaser.GameObjects.Components.TransformMatrix);
+    const matrix = new Phaser.GameObjects.Components.TransformMatrix();
+    for (const name of ['copyFrom', 'multiply', 'setToContext', 'applyITRS']) {
+      need('canvasDrawing', `TransformMatrix.${name}`, () => isFunction(matrix[name]));
+    }
+    need('canvasDrawing', 'TransformMatrix e and f, its translation', () => {
+      matrix.applyITRS(3, 4, 0, 1, 1);
+      return matrix.e === 3 && matrix.f === 4;
+    });
+    need('canvasDrawing', 'camera.addToRenderList', () => isFunction(camera.addToRenderList));
+    need('canvasDrawing', 'renderer.currentContext, the 2D context drawn on', () => renderer.currentContext instanceof CanvasRenderingContext2D);
+    need('canvasDrawing', 'renderer.blendModes, composite operations by blend mode', () => renderer.blendModes[Phaser.BlendModes.NORMAL] === 'source-over');
+
+    const image = scene.children.list.find((o) => o instanceof Phaser.GameObjects.Image);
+    need('canvasDrawing', 'an Image drawn by renderCanvas(renderer, src, camera, parentMatrix)', () => isFunction(image.renderCanvas, 4));
+    need('turnedCopies', 'Image.isCropped', () => image.isCropped === false);
+    const frame = image.frame;
+    for (const name of ['cutX', 'cutY', 'cutWidth', 'cutHeight', 'x', 'y', 'realWidth', 'realHeight']) {
+      need('turnedCopies, tint', `Frame.${name}`, () => typeof frame[name] === 'number');
+    }
+    need('turnedCopies, tint', 'Frame.source.image, the picture cut from', () => frame.source.image instanceof HTMLImageElement);
+    need('turnedCopies', 'Frame.source.resolution and scaleMode', () => frame.source.resolution === 1 && typeof frame.source.scaleMode === 'number');
+    need('tint', 'Frame.trimmed and customPivot', () => frame.trimmed === false && frame.customPivot === false);
+    need('tint', 'setFrame with a Frame object', () => {
+      const other = game.textures.getFrame('item', 'board_1');
+      const copy = scene.add.image(0, 0, 'item', 'hp_on');
+      copy.setFrame(other, false, false);
+      const same = copy.frame === other;
+      copy.destroy();
+      return same;
+    });
+    need('tint', 'textures.createCanvas with getContext, refresh and add', () => {
+      const texture = game.textures.createCanvas('phaser-test-canvas', 4, 4);
+      const ok = isFunction(texture.getContext) && isFunction(texture.refresh) && isFunction(texture.add);
+      game.textures.remove(texture);
+      return ok;
+    });
+    need('tint', 'the animation events it follows', () => {
+      const events = Phaser.Animations.Events;
+      return ['ANIMATION_START', 'ANIMATION_RESTART', 'ANIMATION_REPEAT', 'ANIMATION_UPDATE'].every((e) => typeof events[e] === 'string');
+    });
+
+    const tiles = scene.children.list.find((o) => o instanceof Phaser.GameObjects.TileSprite);
+    need('directTiles', 'TileSprite.displayFrame, the frame it repeats', () => tiles.displayFrame instanceof Phaser.Textures.Frame);
+    need('directTiles', 'a TileSprite drawn by renderCanvas(renderer, src, camera, parentMatrix)', () => isFunction(tiles.renderCanvas, 4));
+    need('directTiles', 'TileSprite tile position and scale', () =>
+      ['tilePositionX', 'tilePositionY', 'tileScaleX', 'tileScaleY'].every((n) => typeof tiles[n] === 'number'),
+    );
+
+    const loop = game.loop;
+    const raf = loop.raf;
+    need('steadySteps', 'loop.targetFps', () => loop.targetFps === 60);
+    need('steadySteps', 'loop.raf running on timers', () => raf.isRunning === true && raf.isSetTimeOut === true);
+    need('steadySteps', 'raf.callback, the step', () => isFunction(raf.callback));
+    need('steadySteps', 'raf.timeOutID, the pending timer', () => raf.timeOutID !== null && raf.timeOutID !== undefined);
+    need('steadySteps', 'raf.stepTimeout, which start schedules', () =>
+      isFunction(raf.stepTimeout) && /this\.stepTimeout/.test(Object.getPrototypeOf(raf).start.toString()),
+    );
+    return problems;
+  });
+  assert.deepEqual(problems, []);
+  expectNoErrors(errors);
+  await context.close();
+});
+
+test('the harness fails a page whose game asks for a frame or a texture that is not there', async () => {
+  const { page, context, errors } = await openSquirrelRules();
+  await page.evaluate(() => {
+    const scene = window.game.scene.getScene('Menu');
+    scene.add.image(0, 0, 'item', 'board_9');
+    scene.add.image(0, 0, 'no-such-texture', 'board_1');
+    scene.anims.generateFrameNames('item', { prefix: 'no_such_frame_', start: 1, end: 1 });
+  });
+  await runSteps(page, 2);
+  assert.equal(errors.length, 3, errors.join('\n'));
+  assert.ok(errors.every((e) => e.startsWith('missing picture: ')), errors.join('\n'));
+  assert.throws(() => expectNoErrors(errors), /board_9/);
+  await context.close();
+});
