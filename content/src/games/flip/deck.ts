@@ -80,3 +80,27 @@ export function dealCards(
     y: originY + Math.floor(i / columns) * (cardHeight + gapY),
   }));
 }
+
+/**
+ * Where an arrow key takes the focus on a board of `count` cards in rows of `columns`: from
+ * `from` one card at a time in the direction (dx, dy), over the cards `usable` turns down, up
+ * to the board's edge. Undefined when no usable card lies that way.
+ */
+export function gridNeighbour(
+  from: number,
+  count: number,
+  columns: number,
+  dx: number,
+  dy: number,
+  usable: (index: number) => boolean,
+): number | undefined {
+  let column = from % columns;
+  let row = Math.floor(from / columns);
+  for (;;) {
+    column += dx;
+    row += dy;
+    const index = row * columns + column;
+    if (column < 0 || column >= columns || row < 0 || index >= count) return undefined;
+    if (usable(index)) return index;
+  }
+}
