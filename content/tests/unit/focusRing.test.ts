@@ -115,6 +115,15 @@ describe('arrow keys over the Flip grid (2 columns, 8 cards)', () => {
   const matched = new Set([2, 4]);
   const usable = (i: number) => !matched.has(i);
   it.each([
+    // Paired cards on every straight way out of card 4 still leave card 7 within reach.
+    [4, 0, 1, [2, 3, 5, 6], 7],
+    [4, 1, 0, [2, 3, 5, 6], 7],
+    [4, 0, -1, [0, 1, 2, 3, 5, 6], undefined],
+  ])('from %i by (%i, %i) with %j paired to %s', (from, dx, dy, paired, to) => {
+    expect(gridNeighbour(from, 8, 2, dx, dy, (i) => !paired.includes(i))).toBe(to);
+  });
+
+  it.each([
     [0, 1, 0, 1],
     [1, -1, 0, 0],
     [0, -1, 0, undefined], // the left edge
