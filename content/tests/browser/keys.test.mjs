@@ -51,7 +51,7 @@ function focus(page) {
     const name =
       typeof o.text?.text === 'string'
         ? o.text.text.replace(/\[\/?b\]/g, '')
-        : (o.cardData?.id ?? (row >= 0 ? `row ${row}` : o.frame?.name));
+        : (o.cardData?.id ?? (row >= 0 ? `row ${row}` : (o.image?.frame?.name ?? o.frame?.name)));
     return { scene: o.scene.sys.settings.key, name, shown: keys.markerShown };
   });
 }
@@ -304,6 +304,253 @@ describe('a whole play on the keyboard alone', () => {
     await waitForScene(page, 'Result', { maxSteps: 30 });
     assert.equal(await page.evaluate(() => window.game.registry.get('drawPrizeList').length), 2);
     await homeByEnter(page);
+    expectNoErrors(errors);
+    await context.close();
+  });
+});
+
+/** A game page opened straight, at its rules screen. */
+async function openGame(name) {
+  const opened = await openPage(session.browser, `${session.origin}/${name}.html`, { clockAt: CLOCK_AT });
+  await waitForScene(opened.page, 'Menu');
+  await runSteps(opened.page, 2);
+  return opened;
+}
+
+/** Starts the play from the rules screen by pressing its buttons with Enter. */
+async function startPlay(page, steps) {
+  for (let i = 0; i < steps; i++) await enter(page);
+  await waitForScene(page, 'Main', { maxSteps: 30 });
+}
+
+describe('each screen’s keys', () => {
+  test('rules: Enter and Space press the one button as a pointer does; the marker waits for a key and a pointer press hides it', async () => {
+    const { page, context, errors } = await openGame('catch');
+    const button = () =>
+      page.evaluate(() => {
+        const b = window.game.gameContext.keys.current.object;
+        return { y: b.y - b.oriY, label: b.text.text, enabled: b.input.enabled };
+      });
+    assert.deepEqual(await focus(page), { scene: 'Menu', name: '下一步', shown: false }, 'focused at once, unmarked');
+    // Down: pressed in 3 px; up: it springs back over 100 ms and only then fires.
+    await page.keyboard.down('Enter');
+    await runSteps(page, 1);
+    assert.deepEqual(await button(), { y: 3, label: '[b]下一步[/b]', enabled: true });
+    assert.equal((await focus(page)).shown, true, 'a key shows the marker');
+    await page.keyboard.up('Enter');
+    await runSteps(page, 3);
+    const springing = await button();
+    assert.equal(springing.label, '[b]下一步[/b]', 'not yet fired');
+    assert.equal(springing.enabled, false, 'out of input once the press counts');
+    await runSteps(page, BUTTON_STEPS);
+    assert.equal((await focus(page)).name, '開始遊戲', 'the next step’s button takes the focus');
+    // Tab with one button keeps it; a pointer press beside it hides the marker, the focus stays.
+    await key(page, 'Tab');
+    assert.deepEqual(await focus(page), { scene: 'Menu', name: '開始遊戲', shown: true });
+    await clickCanvas(page, 40, 640);
+    await runSteps(page, 1);
+    assert.deepEqual(await focus(page), { scene: 'Menu', name: '開始遊戲', shown: false });
+    await key(page, 'Space');
+    await waitForScene(page, 'Main', { maxSteps: 30 });
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('question: the table of its keys', async () => {
+    const { page, context, errors } = await openGame('catch');
+    await startPlay(page, 2);
+    await runSteps(page, 60 * 30);
+    await waitForScene(page, 'Quiz', { maxSteps: 60 });
+    const state = () =>
+      page.evaluate(() => {
+        const quiz = window.game.scene.getScene('Quiz');
+        return { rows: quiz.rows.length, chosen: window.chosen ?? null };
+      });
+    // Note the chosen row by wrapping the scene's choice.
+    await page.evaluate(() => {
+      const quiz = window.game.scene.getScene('Quiz');
+      const choose = quiz.chooseOption.bind(quiz);
+      quiz.chooseOption = (row) => ((window.chosen = row.index), choose(row));
+    });
+    const cases = [
+      { keys: ['5'], focus: null, chosen: null, why: 'no fifth option' },
+      { keys: ['Tab'], focus: 'row 0', chosen: null, why: 'Tab reaches the first row' },
+      { keys: ['Tab', 'Tab'], focus: 'row 2', chosen: null, why: 'and walks down' },
+      { keys: ['Shift+Tab'], focus: 'row 1', chosen: null, why: 'Shift+Tab walks back' },
+    ];
+    for (const c of cases) {
+      for (const k of c.keys) {
+        if (k === 'Shift+Tab') await key(page, 'Tab', { shift: true });
+        else await key(page, k);
+      }
+      assert.equal((await focus(page))?.name ?? null, c.focus, c.why);
+      assert.deepEqual(await state(), { rows: 4, chosen: c.chosen }, c.why);
+    }
+    // Each chooser on a fresh question: C, 3 and Enter on the focused row choose like a click.
+    const choosers = [
+      { press: async () => key(page, 'C', { shift: true }), chosen: 2 },
+      { press: async () => key(page, '3'), chosen: 2 },
+      { press: async () => (await key(page, 'Tab'), key(page, 'Enter')), chosen: 0 },
+      { press: async () => key(page, 'b'), chosen: 1 },
+    ];
+    for (const c of choosers) {
+      await page.evaluate(() => {
+        const quiz = window.game.scene.getScene('Quiz');
+        window.chosen = null;
+        quiz.scene.restart();
+      });
+      await runSteps(page, 2);
+      await runSteps(page, 20); // past the rows' 300 ms guard
+      await c.press();
+      assert.deepEqual(await state(), { rows: 0, chosen: c.chosen });
+      assert.equal((await focus(page))?.name, '確定', '確定 takes the focus at once');
+      // The rows are gone: a further key reaches nothing.
+      await key(page, 'a');
+      assert.equal(await page.evaluate(() => window.chosen), c.chosen);
+    }
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('Catch: its movement keys, clamped as the drag is', async () => {
+    const { page, context, errors } = await openGame('catch');
+    await startPlay(page, 2);
+    const phoneX = () => page.evaluate(() => window.game.scene.getScene('Main').player.x);
+    const cases = [
+      { hold: ['ArrowLeft'], steps: 10, x: 260 },
+      { hold: ['d'], steps: 5, x: 310 },
+      { hold: ['a'], steps: 40, x: 70 }, // the left limit
+      { hold: ['ArrowRight', 'ArrowLeft'], steps: 3, x: 70 }, // the latest key held wins
+      { hold: ['ArrowLeft', 'ArrowRight'], steps: 60, x: 650 }, // the right limit, about a second across
+    ];
+    await page.evaluate(() => (window.game.scene.getScene('Main').player.x = 360));
+    for (const c of cases) {
+      for (const k of c.hold) {
+        await page.keyboard.down(k);
+        await runSteps(page, 1);
+      }
+      await runSteps(page, c.steps - 1);
+      for (const k of c.hold) await page.keyboard.up(k);
+      await runSteps(page, 1);
+      assert.equal(Math.round(await phoneX()), c.x, `${c.hold.join('+')} for ${c.steps} steps`);
+    }
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('Flip: the arrows walk the grid, Enter turns the focused card with a click’s guards', async () => {
+    const { page, context, errors } = await openGame('flip');
+    await startPlay(page, 2);
+    const cards = () =>
+      page.evaluate(() => window.game.scene.getScene('Main').grid.cards.map((c) => c.isOpen));
+    const cases = [
+      { key: 'ArrowUp', focus: 0, why: 'nothing focused: the first card' },
+      { key: 'ArrowLeft', focus: 0, why: 'the edge does not wrap' },
+      { key: 'ArrowRight', focus: 1 },
+      { key: 'ArrowDown', focus: 3 },
+      { key: 'ArrowDown', focus: 5 },
+      { key: 'ArrowLeft', focus: 4 },
+      { key: 'ArrowUp', focus: 2 },
+    ];
+    for (const c of cases) {
+      await key(page, c.key);
+      const at = await page.evaluate(() =>
+        window.game.scene.getScene('Main').grid.cards.indexOf(window.game.gameContext.keys.current),
+      );
+      assert.equal(at, c.focus, c.why ?? c.key);
+    }
+    await key(page, 'Enter');
+    assert.deepEqual((await cards()).map((open, i) => (open ? i : -1)).filter((i) => i >= 0), [2]);
+    // While the card turns the board is busy: Enter on another card is dropped, not queued.
+    await key(page, 'ArrowRight');
+    await key(page, 'Space');
+    await runSteps(page, TURN_STEPS);
+    assert.deepEqual((await cards()).map((open, i) => (open ? i : -1)).filter((i) => i >= 0), [2]);
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('Sort: Tab lifts, Escape puts back, Left/1 and Right/2 drop as a drag over that ball', async () => {
+    const { page, context, errors } = await openGame('sort');
+    await startPlay(page, 2);
+    const chosen = () =>
+      page.evaluate(() => {
+        const f = window.game.gameContext.keys.current?.object;
+        return f?.kind ? { kind: f.kind, frame: f.frame.name, depth: f.depth } : null;
+      });
+    const board = () =>
+      page.evaluate(() => ({
+        left: window.game.scene.getScene('Main').blocks.getLength(),
+        point: window.game.registry.get('data').get('point'),
+      }));
+    await key(page, 'Tab');
+    const first = await chosen();
+    assert.ok(first && !first.frame.endsWith('_off') && first.depth === 999, 'lifted');
+    await key(page, 'Escape');
+    assert.equal(await chosen(), null);
+    assert.equal(
+      await page.evaluate((frame) => window.game.scene.getScene('Main').blocks.getChildren().find((f) => f.frame.name === `${frame}_off`)?.depth, first.frame),
+      0,
+      'put back with its resting look',
+    );
+    const ballKey = { n: { right: '1', wrong: 'ArrowRight' }, l: { right: '2', wrong: 'ArrowLeft' } };
+    const cases = [
+      { how: 'wrong', left: 16, point: 0, stays: true },
+      { how: 'right', left: 15, point: 5, stays: false },
+      { how: 'wrong', left: 15, point: 0, stays: true },
+    ];
+    await key(page, 'Tab');
+    for (const c of cases) {
+      const before = await chosen();
+      await key(page, ballKey[before.kind][c.how]);
+      assert.deepEqual(await board(), { left: c.left, point: c.point }, c.how);
+      const after = await chosen();
+      assert.equal(after?.frame === before.frame, c.stays, c.stays ? 'a wrong drop keeps it chosen' : 'the next fragment is chosen');
+      assert.ok(after && !after.frame.endsWith('_off'), 'the chosen fragment is lifted');
+      await runSteps(page, 25); // the flight back
+    }
+    // The Hud's home button comes last in Tab's walk, after the fragments.
+    await key(page, 'Escape');
+    await key(page, 'Tab', { shift: true });
+    assert.deepEqual(await focus(page), { scene: 'Hud', name: 'icon_home', shown: true });
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('a game page keeps Tab, Space and the arrows from the browser', async () => {
+    const { page, context, errors } = await openGame('squirrel');
+    await page.evaluate(() => {
+      window.kept = [];
+      window.addEventListener('keydown', (e) => {
+        if (e.key !== 'Shift') window.kept.push([e.shiftKey ? `Shift+${e.key}` : e.key, e.defaultPrevented]);
+      });
+    });
+    for (const k of ['Tab', 'Shift+Tab', 'Space', 'ArrowDown', 'ArrowLeft', 'Enter']) {
+      await page.keyboard.press(k);
+      await runSteps(page, 1);
+    }
+    assert.deepEqual(await page.evaluate(() => window.kept), [
+      ['Tab', true],
+      ['Shift+Tab', true],
+      [' ', true],
+      ['ArrowDown', true],
+      ['ArrowLeft', true],
+      ['Enter', true],
+    ]);
+    assert.equal(await page.evaluate(() => document.activeElement === document.body), true, 'the focus stays on the page');
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('Squirrel: the Hud’s home button is reached with Tab only, and Enter on it goes home', async () => {
+    const { page, context, errors } = await openGame('squirrel');
+    await startPlay(page, 3);
+    await key(page, 'Enter');
+    assert.equal(await focus(page), null, 'Enter alone during play presses nothing');
+    await key(page, 'Tab');
+    assert.deepEqual(await focus(page), { scene: 'Hud', name: 'btn_home', shown: true });
+    await key(page, 'Enter');
+    await Promise.all([page.waitForURL((url) => url.pathname === '/'), runSteps(page, BUTTON_STEPS)]);
     expectNoErrors(errors);
     await context.close();
   });
