@@ -408,6 +408,21 @@ describe('each screen’s keys', () => {
       await key(page, 'a');
       assert.equal(await page.evaluate(() => window.chosen), c.chosen);
     }
+    // A question taller than its panel: Down and Up scroll it, as the wheel would.
+    await page.evaluate(() => {
+      const long = '很長的選項文字，'.repeat(12);
+      const q = { type: '雲端發票', id: 99, answer: 1, text: '題目', options: ['A.' + long, 'B.' + long, 'C.' + long, 'D.' + long] };
+      window.game.registry.set('quizManager', { getNext: () => q });
+      window.game.scene.getScene('Quiz').scene.restart();
+    });
+    await runSteps(page, 3);
+    const offset = () => page.evaluate(() => window.game.scene.getScene('Quiz').view.childOY);
+    const top = await offset();
+    await key(page, 'ArrowDown');
+    const down = await offset();
+    await key(page, 'ArrowUp');
+    assert.ok(down < top, `Down scrolls the view (${top} → ${down})`);
+    assert.equal(await offset(), top, 'Up scrolls it back');
     expectNoErrors(errors);
     await context.close();
   });
