@@ -1,4 +1,5 @@
 import type Phaser from 'phaser';
+import type { KeyFocus } from './keys/KeyFocus';
 import { RegistryKey } from './RegistryKeys';
 import type { SceneKeyName } from './SceneKeys';
 import { GameDataStore, type RegistryLike, type StoreKeys } from './rules/GameDataStore';
@@ -31,7 +32,14 @@ export class GameContext {
   constructor(
     private readonly registry: Phaser.Data.DataManager,
     private readonly scenes: SceneLookup,
+    private readonly keyFocus?: KeyFocus,
   ) {}
+
+  /** The keyboard's focus, to which each screen declares what Tab reaches and its own keys. */
+  get keys(): KeyFocus {
+    if (!this.keyFocus) throw new Error('this game has no keyboard focus');
+    return this.keyFocus;
+  }
 
   /** The registry's emitter, on which the store and the status announce their changes. */
   get events(): Phaser.Events.EventEmitter {

@@ -2,6 +2,7 @@ import Phaser from 'phaser';
 import { makeGameConfig } from './GameConfig';
 import { GameContext } from './GameContext';
 import type { GameProfile, GameScenes } from './GameProfile';
+import { KeyFocus } from './keys/KeyFocus';
 import { SceneKey } from './SceneKeys';
 import { keepStepsOnBeat } from './render/steadySteps';
 
@@ -17,7 +18,7 @@ export class GameShell extends Phaser.Game {
   ) {
     super(makeGameConfig(profile));
     keepStepsOnBeat(this.loop);
-    this.gameContext = new GameContext(this.registry, this.scene);
+    this.gameContext = new GameContext(this.registry, this.scene, new KeyFocus(this));
     // Registered before the framework boots; it starts "Preload" once it has.
     for (const key of Object.values(SceneKey)) {
       const scene = new scenes[key](this.gameContext, profile);

@@ -11,9 +11,22 @@ export function addLeaveButton(doc: Document = document): HTMLElement | null {
   const button = doc.createElement('div');
   button.className = 'btn btn--primary';
   button.textContent = LEAVE_LABEL;
+  // Reached with Tab after the cards and pressed as a button is: Enter as it goes down, Space
+  // as it comes up.
+  button.tabIndex = 0;
+  button.setAttribute('role', 'button');
   button.addEventListener('click', () => {
     const win = doc.defaultView;
     if (win) requestWindowClose(win, MAIN_WINDOW);
+  });
+  button.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' && event.key !== ' ') return;
+    // Space would scroll the page.
+    event.preventDefault();
+    if (event.key === 'Enter' && !event.repeat) button.click();
+  });
+  button.addEventListener('keyup', (event) => {
+    if (event.key === ' ') button.click();
   });
   page.appendChild(button);
   return button;

@@ -3,6 +3,7 @@ import type ScrollablePanel from 'phaser3-rex-plugins/templates/ui/scrollablepan
 import type Sizer from 'phaser3-rex-plugins/templates/ui/sizer/Sizer.js';
 import type { GameContext, QuestionDealer } from '../GameContext';
 import type { GameProfile } from '../GameProfile';
+import type { FocusTarget, ScreenKey } from '../keys/FocusTarget';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
 import { addBoard, resolveY } from '../scenes/board';
@@ -43,6 +44,15 @@ const DEFAULT_FEEDBACK: QuestionFeedback<string> = {
   wrong: '答題錯誤!積分 +0',
 };
 const RIGHT_OPTION_PREFIX = '正解是：';
+/** Keys that choose the options in order: 1 to 4, or A to D. */
+const OPTION_KEYS: ReadonlyArray<readonly string[]> = [
+  ['1', 'a'],
+  ['2', 'b'],
+  ['3', 'c'],
+  ['4', 'd'],
+];
+/** Up and Down scroll a view taller than its panel by this much. */
+const SCROLL_KEY_STEP = 80;
 
 /** One option row of the open question, as its click zone knows it. */
 interface OptionRow {
@@ -56,6 +66,8 @@ interface OptionRow {
   readonly zone: Phaser.GameObjects.Zone;
   /** When this row last took a click, for games that guard each row on its own. */
   lastClickAt: number;
+  /** The row as Tab reaches it. */
+  target?: FocusTarget;
 }
 
 /**
@@ -71,6 +83,8 @@ export class QuestionScene extends Phaser.Scene {
   private dealer?: QuestionDealer;
   private view?: ScrollablePanel;
   private confirmButton?: Button;
+  /** The rows of the open question; none while an answer shows. */
+  private rows: OptionRow[] = [];
   /** Questions answered during this visit. */
   private answered = 0;
   private lastRowClickAt = Number.NEGATIVE_INFINITY;
@@ -105,6 +119,30 @@ export class QuestionScene extends Phaser.Scene {
 
     this.drawBoard();
     this.showQuestion();
+    this.context.keys.declare(this, {
+      targets: () => (this.confirmButton ? [this.confirmButton] : this.rows.flatMap((row) => row.target ?? [])),
+      // "確定" is the answer's only way on.
+      autofocus: () => this.confirmButton !== undefined,
+      keys: this.keyMap(),
+    });
+  }
+
+  /** 1 to 4 and A to D choose as a click on that row does; Up and Down scroll the view. */
+  private keyMap(): ScreenKey[] {
+    const choose = OPTION_KEYS.map((keys, index): ScreenKey => ({
+      keys,
+      action: () => {
+        const row = this.rows[index];
+        if (row && takesClick(row)) this.chooseOption(row);
+      },
+    }));
+    const scroll = (keys: string[], by: number): ScreenKey => ({
+      keys,
+      action: () => {
+        if (this.view) this.view.childOY += by;
+      },
+    });
+    return [...choose, scroll(['ArrowUp'], SCROLL_KEY_STEP), scroll(['ArrowDown'], -SCROLL_KEY_STEP)];
   }
 
   private drawBoard(): void {
@@ -121,6 +159,7 @@ export class QuestionScene extends Phaser.Scene {
     const { column, rows } = this.buildColumn(question);
     const panel = this.buildPanel(column, this.question.questionView);
     this.view = panel;
+    this.rows = rows;
     for (const row of rows) this.makeClickable(row, panel);
   }
 
@@ -134,6 +173,14 @@ export class QuestionScene extends Phaser.Scene {
       if (!isInView(panel, pointer)) return;
       this.chooseOption(row);
     });
+    row.target = {
+      object: zone,
+      // A key while the row takes no input is dropped, as a click would be.
+      keyDown: () => {
+        if (takesClick(row)) this.chooseOption(row);
+      },
+      reveal: () => scrollIntoView(panel, zone),
+    };
   }
 
   private chooseOption(row: OptionRow): void {
@@ -151,6 +198,7 @@ export class QuestionScene extends Phaser.Scene {
     row.label.setColor('#fff');
     this.view?.destroy();
     this.view = undefined;
+    this.rows = [];
 
     this.answered += 1;
     this.showAnswer(row.question, row.index);
@@ -342,6 +390,21 @@ export class QuestionScene extends Phaser.Scene {
   private measureStyle(style: QuestionTextStyle): Phaser.Types.GameObjects.Text.TextStyle {
     return { fontFamily: this.profile.layout.font.tw, fontSize: `${style.fontSize}px`, fontStyle: 'bold' };
   }
+}
+
+/** Whether a row's click zone takes input now, as a pointer's click would need. */
+function takesClick(row: OptionRow): boolean {
+  return row.zone.active && row.zone.input?.enabled === true;
+}
+
+/** Scrolls the panel just far enough to show all of `object`. */
+function scrollIntoView(panel: ScrollablePanel, object: Phaser.GameObjects.Components.GetBounds): void {
+  const block = panel.getElement('scrollableBlock') as Phaser.GameObjects.Components.GetBounds | null;
+  if (!block) return;
+  const view = block.getBounds();
+  const bounds = object.getBounds();
+  if (bounds.top < view.top) panel.childOY += view.top - bounds.top;
+  else if (bounds.bottom > view.bottom) panel.childOY -= bounds.bottom - view.bottom;
 }
 
 function insets(n: number): [number, number, number, number] {

@@ -78,7 +78,9 @@ export class HudScene extends Phaser.Scene {
     }
     if (hud.homeButton) {
       const { frame, x, y } = hud.homeButton;
-      new Button(this, x, y).setImage(ATLAS_KEY, frame).onClick(goHome);
+      const home = new Button(this, x, y).setImage(ATLAS_KEY, frame).onClick(goHome);
+      // Reached with Tab, never focused by itself: Enter during play must not leave the game.
+      this.context.keys.declare(this, { targets: () => [home] });
     }
 
     if (this.pointMeter) {

@@ -20,9 +20,10 @@ export class MenuScene extends Phaser.Scene {
   private text?: MarkupText;
   private picture?: Phaser.GameObjects.Image;
   private scenery?: Phaser.GameObjects.TileSprite;
+  private button?: Button;
 
   constructor(
-    _context: GameContext,
+    private readonly context: GameContext,
     private readonly profile: GameProfile,
   ) {
     super({ key: SceneKey.Menu });
@@ -43,6 +44,8 @@ export class MenuScene extends Phaser.Scene {
       this.scenery = this.add.tileSprite(layout.cX, layout.cY, width, height, ATLAS_KEY, frame);
     }
     this.board = addBoard(this, layout, menu.board);
+    // The step's one button, so Enter alone walks from the rules to the play.
+    this.context.keys.declare(this, { targets: () => (this.button ? [this.button] : []), autofocus: true });
     this.add.image(layout.cX, resolveY(menu.heading.y, this.board), ATLAS_KEY, menu.heading.frame);
     this.buildStep();
     this.add
@@ -121,10 +124,11 @@ export class MenuScene extends Phaser.Scene {
   private addStepButton(): Button {
     const { cX } = this.profile.layout;
     const { frame, y, labelSize } = this.menu.button;
-    return new Button(this, cX, resolveY(y, this.board as PlacedBoard))
+    this.button = new Button(this, cX, resolveY(y, this.board as PlacedBoard))
       .setImage(ATLAS_KEY, frame)
       .setLabel(labelSize, BOARD_BUTTON_LABEL_COLOR, this.step.button)
       .onClick(() => this.onStepButton());
+    return this.button;
   }
 
   private onStepButton(): void {

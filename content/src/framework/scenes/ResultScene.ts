@@ -84,9 +84,10 @@ export class ResultScene extends Phaser.Scene {
     }
 
     const { button } = result;
-    new Button(this, layout.cX, resolveY(button.y, board))
+    const home = new Button(this, layout.cX, resolveY(button.y, board))
       .setImage(ATLAS_KEY, button.frame)
       .setLabel(button.labelSize, BOARD_BUTTON_LABEL_COLOR, BUTTON_LABEL)
       .onClick(goHome);
+    this.context.keys.declare(this, { targets: () => [home], autofocus: true });
   }
 }

@@ -1,5 +1,6 @@
 import Phaser from 'phaser';
 import { GAME_FONTS } from '../GameLayout';
+import type { FocusTarget } from '../keys/FocusTarget';
 import { addMarkupText, colorText, type MarkupText } from './markupText';
 import { addNineSlicePicture, type NineSlicePicture } from './nineSlicePicture';
 import { putBackIntoInput, takeOutOfInput } from './takeOutOfInput';
@@ -17,15 +18,18 @@ export interface ButtonOptions {
 
 /**
  * A pressable picture with an optional label. A click fires once, after the release
- * animation, and leaves the button disabled until its screen enables it again.
+ * animation, and leaves the button disabled until its screen enables it again. Enter or Space
+ * on the focused button presses it the same way: down as the pointer goes down, the click as
+ * it comes up.
  */
-export class Button extends Phaser.GameObjects.Container {
+export class Button extends Phaser.GameObjects.Container implements FocusTarget {
   readonly oriY: number;
   image?: Phaser.GameObjects.Image | NineSlicePicture;
   text?: MarkupText;
   private pressed = false;
   private lastClickTime = 0;
   private hasPressHandler = false;
+  private clickCallback?: () => void;
   private readonly labelOffsetY: number;
 
   constructor(scene: Phaser.Scene, x: number, y: number, options: ButtonOptions = {}) {
@@ -73,31 +77,33 @@ export class Button extends Phaser.GameObjects.Container {
 
   onClick(callback: () => void): this {
     this.makeClickable();
+    this.clickCallback = callback;
     this.on(Phaser.Input.Events.GAMEOBJECT_POINTER_DOWN, () => {
-      if (this.scene.time.now - this.lastClickTime < CLICK_GUARD_MS && this.lastClickTime > 0) return;
-      if (!this.input?.enabled) return;
-      this.press();
+      if (this.takesPress()) this.press();
     });
     this.on(Phaser.Input.Events.GAMEOBJECT_POINTER_OUT, () => {
       if (this.pressed) this.release();
     });
     this.on(Phaser.Input.Events.GAMEOBJECT_POINTER_UP, (pointer: Phaser.Input.Pointer) => {
-      if (!this.pressed || !this.getBounds().contains(pointer.x, pointer.y)) return;
-      this.lastClickTime = this.scene.time.now;
-      this.disable();
-      this.scene.tweens.killTweensOf(this);
-      this.scene.tweens.add({
-        targets: this,
-        y: this.oriY,
-        duration: RELEASE_MS,
-        ease: 'Linear',
-        onComplete: () => {
-          this.pressed = false;
-          callback();
-        },
-      });
+      if (this.pressed && this.getBounds().contains(pointer.x, pointer.y)) this.accept();
     });
     return this;
+  }
+
+  get object(): this {
+    return this;
+  }
+
+  keyDown(): void {
+    if (this.clickCallback && this.takesPress()) this.press();
+  }
+
+  keyUp(): void {
+    if (this.pressed && this.clickCallback) this.accept();
+  }
+
+  keyCancel(): void {
+    if (this.pressed) this.release();
   }
 
   onPress(callback: () => void): this {
@@ -163,6 +169,30 @@ export class Button extends Phaser.GameObjects.Container {
 
   private makeClickable(): void {
     if (!this.input) this.setInteractive({ useHandCursor: true });
+  }
+
+  /** Not within the click guard of the last accepted click, and taking input. */
+  private takesPress(): boolean {
+    if (this.scene.time.now - this.lastClickTime < CLICK_GUARD_MS && this.lastClickTime > 0) return false;
+    return this.input?.enabled === true;
+  }
+
+  /** The click counts: the button springs back, goes out of input, then fires. */
+  private accept(): void {
+    const callback = this.clickCallback;
+    this.lastClickTime = this.scene.time.now;
+    this.disable();
+    this.scene.tweens.killTweensOf(this);
+    this.scene.tweens.add({
+      targets: this,
+      y: this.oriY,
+      duration: RELEASE_MS,
+      ease: 'Linear',
+      onComplete: () => {
+        this.pressed = false;
+        callback?.();
+      },
+    });
   }
 
   private press(): void {

@@ -1,5 +1,6 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
+import type { FocusTarget } from '../../framework/keys/FocusTarget';
 import { putBackIntoInput, takeOutOfInput } from '../../framework/widgets/takeOutOfInput';
 import { setPictureTint } from '../../framework/render/tint';
 import type { PlayCard } from './CardGrid';
@@ -14,8 +15,11 @@ const MATCHED_TINT = 0x727272;
 
 type ClickHandler = (card: FlipCard) => void;
 
-/** One card on the board: a face and a back, turned over by narrowing and widening on the scene's tweens. */
-export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<FlipCard>, CardView {
+/**
+ * One card on the board: a face and a back, turned over by narrowing and widening on the scene's
+ * tweens. Enter or Space on the focused card is a release over it.
+ */
+export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<FlipCard>, CardView, FocusTarget {
   readonly face: Phaser.GameObjects.Image;
   readonly back: Phaser.GameObjects.Image;
   private readonly flags = new CardState(this);
@@ -53,6 +57,19 @@ export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<F
 
   get isFlipping(): boolean {
     return this.flags.isFlipping;
+  }
+
+  get object(): this {
+    return this;
+  }
+
+  keyDown(): void {
+    this.onRelease();
+  }
+
+  /** The focus may rest on any card not yet paired, also while it turns. */
+  focusable(): boolean {
+    return !this.flags.isMatched;
   }
 
   setClickHandler(handler: ClickHandler | undefined): this {

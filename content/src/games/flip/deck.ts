@@ -80,3 +80,30 @@ export function dealCards(
     y: originY + Math.floor(i / columns) * (cardHeight + gapY),
   }));
 }
+
+/**
+ * Where an arrow key takes the focus on a board of `count` cards in rows of `columns`: the
+ * usable card that way from `from`, straight on first (over the cards `usable` turns down),
+ * else the nearest one beside that line, so that no card still in play is out of reach.
+ * Undefined when no usable card lies that way: the board's edges do not wrap.
+ */
+export function gridNeighbour(
+  from: number,
+  count: number,
+  columns: number,
+  dx: number,
+  dy: number,
+  usable: (index: number) => boolean,
+): number | undefined {
+  const at = { column: from % columns, row: Math.floor(from / columns) };
+  let best: { index: number; across: number; along: number } | undefined;
+  for (let index = 0; index < count; index++) {
+    const column = index % columns;
+    const row = Math.floor(index / columns);
+    const along = dx !== 0 ? (column - at.column) * dx : (row - at.row) * dy;
+    if (along <= 0 || !usable(index)) continue;
+    const across = dx !== 0 ? Math.abs(row - at.row) : Math.abs(column - at.column);
+    if (!best || across < best.across || (across === best.across && along < best.along)) best = { index, across, along };
+  }
+  return best?.index;
+}

@@ -62,8 +62,9 @@ export class BookScene extends Phaser.Scene {
       addBoldText(this, x, y + NAME_TAG.dy, names[n] ?? '', NAME_TAG.size, NAME_TAG.color);
     }
 
-    addButton(this, this.profile.layout.cX, HOME.y, GOLD_BUTTON, HOME.labelSize, BUTTON_LABEL_COLOR, HOME.label).onClick(
+    const home = addButton(this, this.profile.layout.cX, HOME.y, GOLD_BUTTON, HOME.labelSize, BUTTON_LABEL_COLOR, HOME.label).onClick(
       goHome,
     );
+    this.context.keys.declare(this, { targets: () => [home], autofocus: true });
   }
 }

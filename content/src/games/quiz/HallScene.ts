@@ -84,6 +84,11 @@ export class HallScene extends Phaser.Scene implements HallLink {
     this.spinUp = undefined;
     this.hallObjects = [];
     addBackdrop(this);
+    // The reveal's zone takes every press meant for the hall, so its "確定" is then all a key reaches.
+    this.context.keys.declare(this, {
+      targets: () => (this.reveal ? [this.reveal.confirm] : [this.summonButton, this.bookButton].flatMap((b) => b ?? [])),
+      autofocus: true,
+    });
   }
 
   /** Opens the hall over the backdrop. */

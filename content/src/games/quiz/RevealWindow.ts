@@ -1,6 +1,7 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import { BoxPanel } from '../../framework/widgets/BoxPanel';
+import type { Button } from '../../framework/widgets/Button';
 import { addMarkupText } from '../../framework/widgets/markupText';
 import { GAME_FONTS } from '../../framework/GameLayout';
 import { addBoldText, addButton, BUTTON_LABEL_COLOR, GOLD_BUTTON, TITLE_COLOR } from './look';
@@ -20,6 +21,8 @@ const CONFIRM = { y: 790, labelSize: 32, label: '確定' };
  */
 export class RevealWindow {
   readonly zone: Phaser.GameObjects.Zone;
+  /** "確定": while the window is open, the only thing a key can press. */
+  readonly confirm: Button;
   private readonly objects: Phaser.GameObjects.GameObject[];
 
   constructor(
@@ -71,7 +74,7 @@ export class RevealWindow {
       yoyo: true,
       repeat: -1,
     });
-    const confirm = addButton(
+    const confirm = (this.confirm = addButton(
       scene,
       WINDOW.x,
       CONFIRM.y,
@@ -79,7 +82,7 @@ export class RevealWindow {
       CONFIRM.labelSize,
       BUTTON_LABEL_COLOR,
       CONFIRM.label,
-    ).onClick(() => this.close());
+    ).onClick(() => this.close()));
     this.objects = [this.zone, panel, heading, points, burst, treasure, confirm];
   }
 

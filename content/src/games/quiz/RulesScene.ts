@@ -26,7 +26,7 @@ const VERSION = { y: 1250, size: 20, alpha: 0.3 };
 /** The rules screen: two rule boxes and "開始挑戰", which starts the trials. */
 export class RulesScene extends Phaser.Scene {
   constructor(
-    _context: GameContext,
+    private readonly context: GameContext,
     private readonly profile: GameProfile,
   ) {
     super({ key: SceneKey.Menu });
@@ -38,9 +38,10 @@ export class RulesScene extends Phaser.Scene {
     new TabBar(this);
     addTitle(this, TITLE.y, TITLE.text);
     for (const rule of RULES) this.addRuleBox(rule);
-    addButton(this, layout.cX, START.y, GOLD_BUTTON, START.labelSize, BUTTON_LABEL_COLOR, START.label).onClick(() =>
-      new SceneFlow(this).start([SceneKey.Hud, SceneKey.Main, SceneKey.Quiz]),
+    const start = addButton(this, layout.cX, START.y, GOLD_BUTTON, START.labelSize, BUTTON_LABEL_COLOR, START.label).onClick(
+      () => new SceneFlow(this).start([SceneKey.Hud, SceneKey.Main, SceneKey.Quiz]),
     );
+    this.context.keys.declare(this, { targets: () => [start], autofocus: true });
     this.add
       .text(layout.cX, VERSION.y, String(this.game.config.gameVersion), {
         fontFamily: layout.font.mono,

@@ -1,6 +1,7 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY } from '../../framework/atlas';
 import { SceneFlow } from '../../framework/SceneFlow';
+import type { FocusTarget } from '../../framework/keys/FocusTarget';
 import { SceneKey } from '../../framework/SceneKeys';
 import { drawTurnedFromCopies } from '../../framework/render/turnedCopies';
 import { findTarget, randomPlacement, type Bounds, type FragmentSpec, type TaxKind } from './board';
@@ -22,11 +23,16 @@ export interface CrystalFragmentConfig extends Bounds {
   readonly areaL: CrystalBall;
 }
 
-/** One draggable crystal fragment naming a tax; sorted right it vanishes, wrong it flies back. */
-export class CrystalFragment extends Phaser.GameObjects.Image {
+/**
+ * One draggable crystal fragment naming a tax; sorted right it vanishes, wrong it flies back.
+ * Chosen with the keyboard it is lifted as while held, and a key drops it into a ball.
+ */
+export class CrystalFragment extends Phaser.GameObjects.Image implements FocusTarget {
   /** Fixed at build; not `type`, which names the game object's class in Phaser. */
   readonly kind: TaxKind;
   held = false;
+  /** Chosen with the keyboard: shown as held, though no pointer holds it. */
+  lifted = false;
   private readonly board: FragmentBoard;
   private readonly pool: Bounds;
   private readonly areaN: CrystalBall;
@@ -63,6 +69,32 @@ export class CrystalFragment extends Phaser.GameObjects.Image {
   /** The ball whose drop rectangle holds this fragment's centre. */
   getTargetBlock(): CrystalBall | undefined {
     return findTarget([this.areaN, this.areaL], this.x, this.y);
+  }
+
+  get object(): this {
+    return this;
+  }
+
+  /** Enter and Space do nothing to a fragment: a key names the ball it goes into. */
+  keyDown(): void {}
+
+  mark(on: boolean): void {
+    this.lifted = on;
+    // While a pointer holds it, its look is the drag's.
+    if (this.held) return;
+    if (on) {
+      this.setFrame(this.heldFrame).setDepth(HELD_DEPTH);
+    } else {
+      this.setFrame(this.restingFrame).setDepth(RESTING_DEPTH);
+      this.restoreBuildOrder();
+    }
+  }
+
+  /** Dropped by a key into `ball`: judged as a drag let go over the ball's centre. */
+  dropInto(ball: CrystalBall): void {
+    this.scene.tweens.killTweensOf(this);
+    this.setPosition(ball.x, ball.y);
+    this.onRelease();
   }
 
   bindEvent(): void {

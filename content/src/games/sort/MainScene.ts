@@ -1,5 +1,6 @@
 import Phaser from 'phaser';
 import type { GameContext } from '../../framework/GameContext';
+import type { FocusHandle } from '../../framework/keys/FocusTarget';
 import { SceneKey } from '../../framework/SceneKeys';
 import { FRAGMENTS, POOL } from './board';
 import { CrystalBall } from './CrystalBall';
@@ -40,5 +41,28 @@ export class MainScene extends Phaser.Scene implements FragmentBoard {
     for (const spec of FRAGMENTS) {
       this.blocks.add(new CrystalFragment({ scene: this, spec, ...POOL, areaN: this.areaN, areaL: this.areaL }));
     }
+    this.context.keys.declare(this, {
+      targets: () => this.fragmentsInReadingOrder(),
+      keys: [
+        { keys: ['ArrowLeft', '1'], action: (focus) => this.drop(focus, this.areaN) },
+        { keys: ['ArrowRight', '2'], action: (focus) => this.drop(focus, this.areaL) },
+        // Put back where it lies, as a fragment let go away from both balls.
+        { keys: ['Escape'], action: (focus) => focus.set(undefined) },
+      ],
+    });
+  }
+
+  /** Top to bottom, then left to right, as they lie now. */
+  private fragmentsInReadingOrder(): CrystalFragment[] {
+    const fragments = this.blocks.getChildren().filter((c): c is CrystalFragment => c instanceof CrystalFragment);
+    return fragments.sort((a, b) => a.y - b.y || a.x - b.x);
+  }
+
+  /** The chosen fragment into `ball`; sorted wrong it stays chosen and is lifted again as it flies back. */
+  private drop(focus: FocusHandle, ball: CrystalBall): void {
+    const fragment = focus.current;
+    if (!(fragment instanceof CrystalFragment)) return;
+    fragment.dropInto(ball);
+    if (fragment.active && focus.current === fragment) fragment.mark(true);
   }
 }
