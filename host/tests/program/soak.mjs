@@ -1,7 +1,7 @@
 // Soak: does the real program keep its memory over a day of visitors? Under Xvfb, driven through
 // WebKitWebDriver, it plays rounds of the five games, each play pressing what can be pressed until
-// its result's button leads home. Memory is the PSS of the program and its web processes, read
-// from /proc:
+// its result's button leads home. Memory is the PSS of the program and its web processes (and
+// their private memory, which other programs mapping the same libraries leave alone), from /proc:
 //   - on the home page before the first round and after every round, a few seconds after the
 //     page has loaded, so that every sample is of the same page;
 //   - the peak during every play, sampled each second;
@@ -20,7 +20,7 @@ import { parseArgs } from 'node:util';
 import { GAME_NAMES } from '../../../content/src/framework/gameNames.mjs';
 import { pressTargetsInPage } from '../../../content/tests/browser/probes.mjs';
 import { sleep, startDisplay, waitFor } from './display.mjs';
-import { descendants, pssKiB } from './processes.mjs';
+import { descendants, memoryKiB } from './processes.mjs';
 import { startDriver, withProgram } from './webdriver.mjs';
 
 const PROGRAM = process.env.FERNWAY_PROGRAM;
@@ -80,22 +80,28 @@ if (!PROGRAM) throw new Error('FERNWAY_PROGRAM must name the built program');
 const mib = (kib) => Math.round(kib / 1024);
 const percent = (ratio) => `${(ratio * 100).toFixed(1)} %`;
 
-/** The PSS of the program and its web processes, in KiB: the total and by process name. */
+/**
+ * The memory of the program and its web processes, in KiB: the PSS in total and by process name,
+ * and the private memory in total.
+ */
 async function programPss(driver) {
   // The driver runs the program through a shell script, which is not the program.
   const processes = (await descendants(driver.pid)).filter((p) => p.name !== 'run-program.sh');
   const byName = {};
   let total = 0;
+  let own = 0;
   for (const p of processes) {
-    const kib = await pssKiB(p.pid);
-    byName[p.name] = (byName[p.name] ?? 0) + kib;
-    total += kib;
+    const kib = await memoryKiB(p.pid);
+    byName[p.name] = (byName[p.name] ?? 0) + kib.pss;
+    total += kib.pss;
+    own += kib.private;
   }
-  return { total, byName };
+  return { total, own, byName };
 }
 
-const describe = ({ total, byName }) =>
-  `${mib(total)} MiB (${Object.entries(byName).map(([n, k]) => `${n} ${mib(k)}`).join(', ')})`;
+const describe = ({ total, own, byName }) =>
+  `${mib(total)} MiB (${Object.entries(byName).map(([n, k]) => `${n} ${mib(k)}`).join(', ')}; ` +
+  `private ${mib(own)})`;
 
 /** One run of the program: plays and the home page's memory. */
 class Player {
@@ -134,8 +140,11 @@ class Player {
     const { session } = this;
     await session.execute(WATCH_ERRORS);
     let peak = 0;
+    let ownPeak = 0;
     const sampleNow = async () => {
-      peak = Math.max(peak, (await programPss(this.driver)).total);
+      const now = await programPss(this.driver);
+      peak = Math.max(peak, now.total);
+      ownPeak = Math.max(ownPeak, now.own);
     };
     // Read from /proc only, so it never waits for the page.
     const sampler = setInterval(sampleNow, PEAK_SAMPLE_EVERY_MS);
@@ -174,7 +183,7 @@ class Player {
       clearInterval(sampler);
     }
     await this.checkErrors(`after a play of ${game}`);
-    return { peak, seconds: (Date.now() - started) / 1000, resultShown, cut };
+    return { peak, ownPeak, seconds: (Date.now() - started) / 1000, resultShown, cut };
   }
 }
 
@@ -195,9 +204,9 @@ async function freshPlays() {
       const home = await player.homeSample();
       const play = await player.play(game);
       if (play === null) return;
-      fresh[game] = play.peak;
-      console.log(`  ${game.padEnd(9)} home ${mib(home.total)}, peak in play ${mib(play.peak)}` +
-        `${play.resultShown ? '' : ' (no result shown)'}`);
+      fresh[game] = play;
+      console.log(`  ${game.padEnd(9)} home ${mib(home.total)} (private ${mib(home.own)}), ` +
+        `peak in play ${mib(play.peak)} (private ${mib(play.ownPeak)})${play.resultShown ? '' : ' (no result shown)'}`);
     });
   }
   return fresh;
@@ -210,7 +219,7 @@ async function rounds(fresh) {
   const end = Date.now() + MINUTES * 60_000;
   await inProgram(async (player) => {
     const start = await player.homeSample();
-    curve.push(start.total);
+    curve.push(start);
     console.log(`\nrounds in one program; home page at start: ${describe(start)}`);
     for (let round = 1; round <= ROUNDS && (round === 1 || Date.now() < end); round++) {
       const peaks = [];
@@ -218,11 +227,11 @@ async function rounds(fresh) {
         const play = await player.play(game);
         if (play === null) continue;
         plays.push({ round, game, ...play });
-        const versus = fresh[game] ? ` ${(play.peak / fresh[game]).toFixed(2)}x` : '';
+        const versus = fresh[game] ? ` ${(play.peak / fresh[game].peak).toFixed(2)}x` : '';
         peaks.push(`${game} ${mib(play.peak)}${versus}${play.resultShown ? '' : ' (no result)'}`);
       }
       const home = await player.homeSample();
-      curve.push(home.total);
+      curve.push(home);
       const minutes = ((Date.now() - (end - MINUTES * 60_000)) / 60_000).toFixed(1);
       console.log(`round ${round} (${minutes} min): home ${describe(home)}; peaks ${peaks.join(', ')}`);
     }
@@ -231,27 +240,33 @@ async function rounds(fresh) {
 }
 
 function report(fresh, { curve, plays }) {
-  const [start, ...afterRounds] = curve;
-  console.log(`\nhome page after each round (MiB): start ${mib(start)}, ${afterRounds.map(mib).join(', ')}`);
   const verdict = (ok) => (ok ? 'met' : 'MISSED');
-  const highest = Math.max(...afterRounds);
-  console.log(`highest after a round: ${mib(highest)} MiB = ${(highest / start).toFixed(2)} x the start ` +
-    `(goal <= ${HOME_GOAL} x): ${verdict(highest <= HOME_GOAL * start)}`);
-  if (afterRounds.length > GROWTH_FROM_ROUND) {
-    const from = afterRounds[GROWTH_FROM_ROUND - 1];
-    const last = afterRounds.at(-1);
-    const growth = (last - from) / from;
-    console.log(`growth from round ${GROWTH_FROM_ROUND} to round ${afterRounds.length}: ${percent(growth)} ` +
-      `(${mib(from)} -> ${mib(last)} MiB; goal <= ${percent(GROWTH_GOAL)}): ${verdict(growth <= GROWTH_GOAL)}`);
-  } else {
-    console.log(`growth: needs more than ${GROWTH_FROM_ROUND} rounds`);
-  }
-  const ratios = plays.filter((p) => fresh[p.game]).map((p) => ({ ...p, ratio: p.peak / fresh[p.game] }));
-  if (ratios.length > 0) {
-    const worst = ratios.reduce((a, b) => (b.ratio > a.ratio ? b : a));
-    console.log(`highest play peak against the same play in a fresh program: ${worst.ratio.toFixed(2)} x ` +
-      `(${worst.game}, round ${worst.round}: ${mib(worst.peak)} vs ${mib(fresh[worst.game])} MiB; ` +
-      `goal <= ${PEAK_GOAL} x): ${verdict(worst.ratio <= PEAK_GOAL)}`);
+  // Each figure for the PSS, the goals' measure, and for the private memory beside it.
+  for (const [name, of, peakOf] of [
+    ['PSS', (s) => s.total, (p) => p.peak],
+    ['private memory', (s) => s.own, (p) => p.ownPeak],
+  ]) {
+    const [start, ...afterRounds] = curve.map(of);
+    console.log(`\n${name}, home page after each round (MiB): start ${mib(start)}, ${afterRounds.map(mib).join(', ')}`);
+    const highest = Math.max(...afterRounds);
+    console.log(`  highest after a round: ${mib(highest)} MiB = ${(highest / start).toFixed(2)} x the start ` +
+      `(goal <= ${HOME_GOAL} x): ${verdict(highest <= HOME_GOAL * start)}`);
+    if (afterRounds.length > GROWTH_FROM_ROUND) {
+      const from = afterRounds[GROWTH_FROM_ROUND - 1];
+      const last = afterRounds.at(-1);
+      const growth = (last - from) / from;
+      console.log(`  growth from round ${GROWTH_FROM_ROUND} to round ${afterRounds.length}: ${percent(growth)} ` +
+        `(${mib(from)} -> ${mib(last)} MiB; goal <= ${percent(GROWTH_GOAL)}): ${verdict(growth <= GROWTH_GOAL)}`);
+    } else {
+      console.log(`  growth: needs more than ${GROWTH_FROM_ROUND} rounds`);
+    }
+    const ratios = plays.filter((p) => fresh[p.game]).map((p) => ({ ...p, ratio: peakOf(p) / peakOf(fresh[p.game]) }));
+    if (ratios.length > 0) {
+      const worst = ratios.reduce((a, b) => (b.ratio > a.ratio ? b : a));
+      console.log(`  highest play peak against the same play in a fresh program: ${worst.ratio.toFixed(2)} x ` +
+        `(${worst.game}, round ${worst.round}: ${mib(peakOf(worst))} vs ${mib(peakOf(fresh[worst.game]))} MiB; ` +
+        `goal <= ${PEAK_GOAL} x): ${verdict(worst.ratio <= PEAK_GOAL)}`);
+    }
   }
   console.log('\nplays (with a result / without / cut at the limit, mean seconds):');
   for (const game of GAME_NAMES) {
