@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # Fuzzes the host for as long as asked: every libFuzzer target (request URL -> answer and page
-# message -> reply through the shell, content bytes -> type), built with AddressSanitizer and UBSan, runs SECONDS seconds, the targets side
-# by side, from its kept seeds (host/fuzz/corpus/<target>/) and a working corpus that grows across
-# runs (build/fuzz/corpus/<target>/). Then prints, per target: executions, libFuzzer's coverage
-# (edges and features), the corpus size, the crashes found, and the line coverage of the host core
+# message -> reply through the shell, content bytes -> type), built with AddressSanitizer and
+# UBSan, runs SECONDS seconds or RUNS executions, whichever comes first, the targets side by side,
+# from its kept seeds (host/fuzz/corpus/<target>/) and a working corpus that grows across runs
+# (build/fuzz/corpus/<target>/). Then prints, per target: executions, libFuzzer's coverage (edges
+# and features), the corpus size, the crashes found, and the line coverage of the host core
 # reached by the corpus. A crash leaves its input in build/fuzz/crashes/<target>/ and fails.
 #
-#   scripts/fuzz.sh [SECONDS [TARGET...]]   (default 3600 s, every target;
-#                                            e.g. nice -n 10 scripts/fuzz.sh 7200 message)
+#   scripts/fuzz.sh [--runs RUNS] [SECONDS [TARGET...]]
+#     default 3600 s, every target; with --runs and no SECONDS, no time limit. For example
+#     nice -n 10 scripts/fuzz.sh 7200 message, or nice -n 19 scripts/fuzz.sh --runs 10000000
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=${1:-3600}
+runs=-1
+if [[ ${1:-} == --runs ]]; then
+  runs=${2:?--runs needs a count}
+  shift 2
+  seconds=${1:-0}  # libFuzzer: 0 is no limit
+else
+  seconds=${1:-3600}
+fi
+[[ $seconds =~ ^[0-9]+$ && $runs =~ ^-?[0-9]+$ ]] || { echo "usage: $0 [--runs RUNS] [SECONDS [TARGET...]]" >&2; exit 2; }
 root=$PWD
 out=$root/build/fuzz
 targets=(request message content)
@@ -29,10 +39,13 @@ cmake --build build --target fuzzers >/dev/null
 mkdir -p "$out"
 for t in "${targets[@]}"; do mkdir -p "$out/corpus/$t" "$out/crashes/$t"; done
 
-echo "fuzzing ${targets[*]} for ${seconds} s each"
+limits="${seconds} s"
+((seconds == 0)) && limits="no time limit"
+((runs >= 0)) && limits+=", ${runs} executions"
+echo "fuzzing ${targets[*]}: ${limits} each"
 pids=()
 for t in "${targets[@]}"; do
-  build/host/fuzz/fuzz-$t -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=60 \
+  build/host/fuzz/fuzz-$t -max_total_time="$seconds" -runs="$runs" -rss_limit_mb=2048 -timeout=60 \
     -print_final_stats=1 -dict="host/fuzz/$t.dict" -artifact_prefix="$out/crashes/$t/" \
     "$out/corpus/$t" "host/fuzz/corpus/$t" >"$out/$t.log" 2>&1 &
   pids+=($!)

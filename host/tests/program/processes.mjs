@@ -37,9 +37,17 @@ export async function named(root, name) {
   return (await descendants(root)).filter((p) => p.name === name.slice(0, 15));
 }
 
+/**
+ * One process's memory in KiB, zeros once it has gone: `pss`, its proportional set size, and
+ * `private`, the pages it alone maps, which other programs mapping the same libraries leave alone.
+ */
+export async function memoryKiB(pid) {
+  const text = await readFile(`/proc/${pid}/smaps_rollup`, 'utf8').catch(() => '');
+  const field = (name) => Number(new RegExp(`^${name}:\\s+(\\d+) kB`, 'm').exec(text)?.[1] ?? 0);
+  return { pss: field('Pss'), private: field('Private_Clean') + field('Private_Dirty') };
+}
+
 /** Proportional set size of one process in KiB, or 0 once it has gone. */
 export async function pssKiB(pid) {
-  const text = await readFile(`/proc/${pid}/smaps_rollup`, 'utf8').catch(() => '');
-  const match = /^Pss:\s+(\d+) kB/m.exec(text);
-  return match ? Number(match[1]) : 0;
+  return (await memoryKiB(pid)).pss;
 }

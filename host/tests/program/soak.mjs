@@ -1,35 +1,57 @@
-// Soak: the real program under Xvfb for MINUTES minutes, driven through WebKitWebDriver from the
-// home page into each game, through a play (pressing what can be pressed until the result's
-// button leads home), and back, over and over. The PSS of the program and its web processes is
-// sampled every minute, noting the page shown then. Prints the curve and the growth between
-// minute 5 and the end; fails on any page error (uncaught errors, rejections and console errors
-// of every page are collected).
+// Soak: does the real program keep its memory over a day of visitors? Under Xvfb, driven through
+// WebKitWebDriver, it plays rounds of the five games, each play pressing what can be pressed until
+// its result's button leads home. Memory is the PSS of the program and its web processes (and
+// their private memory, which other programs mapping the same libraries leave alone), from /proc:
+//   - on the home page before the first round and after every round, a few seconds after the
+//     page has loaded, so that every sample is of the same page;
+//   - the peak during every play, sampled each second;
+//   - first, the peak of each game's play in a freshly started program, for comparison.
+// Prints the per-round curve, the growth from the end of round 2 to the last round, and each goal
+// with its verdict. Fails on any page error (uncaught errors, rejections and console errors of
+// every page are collected).
 //
-//   FERNWAY_PROGRAM=build/host/fernway dbus-run-session -- node host/tests/program/soak.mjs [MINUTES]
-// (scripts/soak.sh does this.)
+//   FERNWAY_PROGRAM=build/host/fernway dbus-run-session -- \
+//     node host/tests/program/soak.mjs [MINUTES] [--rounds N] [--no-fresh]
+// (scripts/soak.sh does this.) Rounds start until MINUTES have passed (default 60), or N rounds.
 import { mkdtemp, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
+import { parseArgs } from 'node:util';
 import { GAME_NAMES } from '../../../content/src/framework/gameNames.mjs';
 import { pressTargetsInPage } from '../../../content/tests/browser/probes.mjs';
 import { sleep, startDisplay, waitFor } from './display.mjs';
-import { descendants, pssKiB } from './processes.mjs';
-import { HOME, startDriver, withProgram } from './webdriver.mjs';
+import { descendants, memoryKiB } from './processes.mjs';
+import { startDriver, withProgram } from './webdriver.mjs';
 
 const PROGRAM = process.env.FERNWAY_PROGRAM;
-const MINUTES = Number(process.argv[2] ?? 30);
-const SAMPLE_EVERY_MS = 60_000;
-const GROWTH_FROM_MINUTE = 5;
+const { values: options, positionals } = parseArgs({
+  allowPositionals: true,
+  options: { rounds: { type: 'string' }, 'no-fresh': { type: 'boolean', default: false } },
+});
+const MINUTES = Number(positionals[0] ?? 60);
+const ROUNDS = options.rounds === undefined ? Infinity : Number(options.rounds);
+
+/** The goals: home page after any round within 1.25 x the start, 5 % from round 2 on, play peaks 1.3 x fresh. */
+const HOME_GOAL = 1.25;
 const GROWTH_GOAL = 0.05;
+const PEAK_GOAL = 1.3;
+const GROWTH_FROM_ROUND = 2;
+
+/** The home page's sample is read this long after it has loaded: its pictures decoded and drawn. */
+const HOME_SETTLE_MS = 5_000;
+const PEAK_SAMPLE_EVERY_MS = 1_000;
 /**
- * A play that has not come home by then (or by the end of the soak) is ended by going home. Plays
- * end within two minutes at full speed; the game clock runs slower when the steps do.
+ * A play that has not come home by then is ended by going home. Plays end within two minutes at
+ * full speed; the game clock runs slower when the steps do.
  */
-const PLAY_LIMIT_MS = 3 * 60_000;
+const PLAY_LIMIT_MS = 4 * 60_000;
 /** A player's pace: one press, then a look at what changed. */
 const PRESS_EVERY_MS = 350;
-/** The Hud's buttons lead home or to side screens: pressed seldom, so that plays run to their end. */
-const SELDOM_PRESSED_SCENES = { Hud: 0.05 };
+/**
+ * How often a Hud button is pressed, per game: their buttons lead home before the result, except
+ * in the Quiz game, whose Hud opens the hall and the book, its result.
+ */
+const HUD_PRESS_CHANCE = { quiz: 0.05 };
 
 // Collects the page's errors where the next page can still read them (the session's storage
 // outlives each page of the one origin).
@@ -51,24 +73,41 @@ const SCENES_NOW = `
   return shown.map((s) => s.sys.settings.key + (s.sys.isPaused() ? ' (paused)' : '')).join(', ') +
     ' at ' + Math.round(g.loop.actualFps) + ' steps/s';`;
 
+const RESULT_SHOWN = "return Boolean(window.game && window.game.scene.isActive('Result'))";
+
 if (!PROGRAM) throw new Error('FERNWAY_PROGRAM must name the built program');
 
 const mib = (kib) => Math.round(kib / 1024);
+const percent = (ratio) => `${(ratio * 100).toFixed(1)} %`;
 
-class Soak {
+/**
+ * The memory of the program and its web processes, in KiB: the PSS in total and by process name,
+ * and the private memory in total.
+ */
+async function programPss(driver) {
+  // The driver runs the program through a shell script, which is not the program.
+  const processes = (await descendants(driver.pid)).filter((p) => p.name !== 'run-program.sh');
+  const byName = {};
+  let total = 0;
+  let own = 0;
+  for (const p of processes) {
+    const kib = await memoryKiB(p.pid);
+    byName[p.name] = (byName[p.name] ?? 0) + kib.pss;
+    total += kib.pss;
+    own += kib.private;
+  }
+  return { total, own, byName };
+}
+
+const describe = ({ total, own, byName }) =>
+  `${mib(total)} MiB (${Object.entries(byName).map(([n, k]) => `${n} ${mib(k)}`).join(', ')}; ` +
+  `private ${mib(own)})`;
+
+/** One run of the program: plays and the home page's memory. */
+class Player {
   constructor(session, driver) {
     this.session = session;
     this.driver = driver;
-    this.started = Date.now();
-    this.end = this.started + MINUTES * 60_000;
-    this.samples = [];
-    this.plays = Object.fromEntries(GAME_NAMES.map((g) => [g, { done: 0, cut: 0, seconds: 0 }]));
-    this.skipped = new Set();
-    this.where = 'home';
-  }
-
-  minutes() {
-    return (Date.now() - this.started) / 60_000;
   }
 
   async pathname() {
@@ -80,107 +119,71 @@ class Soak {
     return p === '/' || p === '/index.html';
   }
 
-  async checkErrors() {
+  async checkErrors(when) {
     const errors = await this.session.execute('return sessionStorage.getItem("soakErrors") || ""');
-    if (errors) throw new Error(`page errors after ${this.minutes().toFixed(1)} min:\n${errors}`);
+    if (errors) throw new Error(`page errors ${when}:\n${errors}`);
   }
 
-  /** The program's and its web processes' PSS, summed and by process name. */
-  async sample() {
-    const processes = (await descendants(this.driver.pid)).filter((p) => p.name !== 'run-program.sh');
-    const byName = {};
-    let total = 0;
-    for (const p of processes) {
-      const kib = await pssKiB(p.pid);
-      byName[p.name] = (byName[p.name] ?? 0) + kib;
-      total += kib;
-    }
-    const minute = Math.round(this.minutes());
-    this.samples.push({ minute, total });
-    const parts = Object.entries(byName).map(([n, k]) => `${n} ${mib(k)}`).join(', ');
-    console.log(`minute ${String(minute).padStart(3)}: ${mib(total)} MiB (${parts}) on ${this.where}`);
+  /** The home page's memory, once it has settled. */
+  async homeSample() {
+    await waitFor(() => this.onHomePage(), 'the home page');
+    await sleep(HOME_SETTLE_MS);
+    return programPss(this.driver);
   }
 
-  async playOnce(game) {
+  /**
+   * One play of `game` from the home page to its result and back home. Returns its peak PSS
+   * (KiB), its seconds, whether its result was shown, and whether it had to be cut; null when
+   * the page builds no game.
+   */
+  async play(game) {
     const { session } = this;
     await session.execute(WATCH_ERRORS);
-    await session.click(await session.find(`a[href="./${game}.html"]`));
-    this.where = game;
-    await waitFor(async () => (await this.pathname().catch(() => '')) === `/${game}.html`, `the ${game} page`);
-    await session.execute(WATCH_ERRORS);
-    if (!(await session.execute('return window.game !== undefined'))) {
-      console.log(`${game}: its page builds no game yet; skipped`);
-      this.skipped.add(game);
-      await session.navigate(HOME);
-      return;
-    }
-    const started = Date.now();
-    const record = this.plays[game];
-    for (;;) {
-      if (await this.onHomePage()) {
-        record.done += 1;
-        break;
-      }
-      if (Date.now() - started > PLAY_LIMIT_MS || Date.now() >= this.end) {
-        record.cut += 1;
-        const where = await session.execute(SCENES_NOW).catch(() => '?');
-        console.log(`${game}: play cut after ${Math.round((Date.now() - started) / 1000)} s, scenes ${where}`);
-        await session.navigate(HOME);
-        break;
-      }
-      const targets = await session.execute(`return (${pressTargetsInPage})()`).catch(() => []);
-      const weighted = targets.filter((t) => Math.random() < (SELDOM_PRESSED_SCENES[t.scene] ?? 1));
-      if (weighted.length > 0) {
-        const t = weighted[Math.floor(Math.random() * weighted.length)];
-        await session.pressAt(t.clientX, t.clientY).catch(() => {});
-      }
-      await sleep(PRESS_EVERY_MS);
-    }
-    record.seconds += (Date.now() - started) / 1000;
-    await waitFor(() => this.onHomePage(), 'the home page');
-    this.where = 'home';
-  }
-
-  async run() {
-    const end = this.end;
-    await waitFor(() => this.onHomePage(), 'the home page');
-    await this.sample();
+    let peak = 0;
+    let ownPeak = 0;
+    const sampleNow = async () => {
+      const now = await programPss(this.driver);
+      peak = Math.max(peak, now.total);
+      ownPeak = Math.max(ownPeak, now.own);
+    };
     // Read from /proc only, so it never waits for the page.
-    const sampler = setInterval(() => this.sample(), SAMPLE_EVERY_MS);
+    const sampler = setInterval(sampleNow, PEAK_SAMPLE_EVERY_MS);
+    const started = Date.now();
+    let resultShown = false;
+    let cut = false;
     try {
-      while (Date.now() < end) {
-        for (const game of GAME_NAMES) {
-          if (this.skipped.has(game) || Date.now() >= end) continue;
-          await this.playOnce(game);
-          await this.checkErrors();
-        }
-        if (this.skipped.size === GAME_NAMES.length) throw new Error('no page builds a game');
+      await session.click(await session.find(`a[href="./${game}.html"]`));
+      await waitFor(async () => (await this.pathname().catch(() => '')) === `/${game}.html`, `the ${game} page`);
+      await session.execute(WATCH_ERRORS);
+      if (!(await session.execute('return window.game !== undefined'))) {
+        await session.execute("location.assign('./')");
+        return null;
       }
+      const hudChance = HUD_PRESS_CHANCE[game] ?? 0;
+      while (!(await this.onHomePage())) {
+        if (Date.now() - started > PLAY_LIMIT_MS) {
+          cut = true;
+          const where = await session.execute(SCENES_NOW).catch(() => '?');
+          console.log(`  ${game}: play cut after ${Math.round((Date.now() - started) / 1000)} s, scenes ${where}`);
+          await session.execute("location.assign('./')");
+          break;
+        }
+        resultShown ||= await session.execute(RESULT_SHOWN).catch(() => false);
+        const targets = await session.execute(`return (${pressTargetsInPage})()`).catch(() => []);
+        const wanted = targets.filter((t) => t.scene !== 'Hud' || Math.random() < hudChance);
+        if (wanted.length > 0) {
+          const t = wanted[Math.floor(Math.random() * wanted.length)];
+          await session.pressAt(t.clientX, t.clientY).catch(() => {});
+        }
+        await sleep(PRESS_EVERY_MS);
+      }
+      await waitFor(() => this.onHomePage(), 'the home page');
+      await sampleNow();
     } finally {
       clearInterval(sampler);
     }
-    await this.sample();
-    this.report();
-  }
-
-  report() {
-    console.log('\nplays (done / cut at the limit / mean seconds):');
-    for (const [game, r] of Object.entries(this.plays)) {
-      if (this.skipped.has(game)) continue;
-      const mean = r.done + r.cut > 0 ? Math.round(r.seconds / (r.done + r.cut)) : 0;
-      console.log(`  ${game.padEnd(9)} ${r.done} / ${r.cut} / ${mean}`);
-    }
-    console.log(`\nPSS curve (MiB): ${this.samples.map((s) => `${s.minute}:${mib(s.total)}`).join(' ')}`);
-    const from = this.samples.find((s) => s.minute >= GROWTH_FROM_MINUTE);
-    const last = this.samples.at(-1);
-    if (from && last.minute > from.minute) {
-      const growth = (last.total - from.total) / from.total;
-      const verdict = growth <= GROWTH_GOAL ? 'within' : 'ABOVE';
-      console.log(
-        `growth from minute ${from.minute} to ${last.minute}: ${(growth * 100).toFixed(1)} % ` +
-          `(${mib(from.total)} -> ${mib(last.total)} MiB), ${verdict} the ${GROWTH_GOAL * 100} % goal`,
-      );
-    }
+    await this.checkErrors(`after a play of ${game}`);
+    return { peak, ownPeak, seconds: (Date.now() - started) / 1000, resultShown, cut };
   }
 }
 
@@ -188,13 +191,102 @@ const scratch = await mkdtemp(path.join(os.tmpdir(), 'fernway-soak-'));
 // A common stand screen.
 const display = await startDisplay({ width: 1920, height: 1080 });
 const driver = await startDriver(display.env);
+let runs = 0;
+const inProgram = (body) =>
+  withProgram(driver, PROGRAM, path.join(scratch, `exit-${(runs += 1)}`), (session) => body(new Player(session, driver)));
+
+/** Each game played once in a freshly started program: its peak, and the home page it started from. */
+async function freshPlays() {
+  const fresh = {};
+  console.log('each game in a freshly started program (PSS, MiB):');
+  for (const game of GAME_NAMES) {
+    await inProgram(async (player) => {
+      const home = await player.homeSample();
+      const play = await player.play(game);
+      if (play === null) return;
+      fresh[game] = play;
+      console.log(`  ${game.padEnd(9)} home ${mib(home.total)} (private ${mib(home.own)}), ` +
+        `peak in play ${mib(play.peak)} (private ${mib(play.ownPeak)})${play.resultShown ? '' : ' (no result shown)'}`);
+    });
+  }
+  return fresh;
+}
+
+/** Rounds of the five games in one program. */
+async function rounds(fresh) {
+  const curve = [];
+  const plays = [];
+  const end = Date.now() + MINUTES * 60_000;
+  await inProgram(async (player) => {
+    const start = await player.homeSample();
+    curve.push(start);
+    console.log(`\nrounds in one program; home page at start: ${describe(start)}`);
+    for (let round = 1; round <= ROUNDS && (round === 1 || Date.now() < end); round++) {
+      const peaks = [];
+      for (const game of GAME_NAMES) {
+        const play = await player.play(game);
+        if (play === null) continue;
+        plays.push({ round, game, ...play });
+        const versus = fresh[game] ? ` ${(play.peak / fresh[game].peak).toFixed(2)}x` : '';
+        peaks.push(`${game} ${mib(play.peak)}${versus}${play.resultShown ? '' : ' (no result)'}`);
+      }
+      const home = await player.homeSample();
+      curve.push(home);
+      const minutes = ((Date.now() - (end - MINUTES * 60_000)) / 60_000).toFixed(1);
+      console.log(`round ${round} (${minutes} min): home ${describe(home)}; peaks ${peaks.join(', ')}`);
+    }
+  });
+  return { curve, plays };
+}
+
+function report(fresh, { curve, plays }) {
+  const verdict = (ok) => (ok ? 'met' : 'MISSED');
+  // Each figure for the PSS, the goals' measure, and for the private memory beside it.
+  for (const [name, of, peakOf] of [
+    ['PSS', (s) => s.total, (p) => p.peak],
+    ['private memory', (s) => s.own, (p) => p.ownPeak],
+  ]) {
+    const [start, ...afterRounds] = curve.map(of);
+    console.log(`\n${name}, home page after each round (MiB): start ${mib(start)}, ${afterRounds.map(mib).join(', ')}`);
+    const highest = Math.max(...afterRounds);
+    console.log(`  highest after a round: ${mib(highest)} MiB = ${(highest / start).toFixed(2)} x the start ` +
+      `(goal <= ${HOME_GOAL} x): ${verdict(highest <= HOME_GOAL * start)}`);
+    if (afterRounds.length > GROWTH_FROM_ROUND) {
+      const from = afterRounds[GROWTH_FROM_ROUND - 1];
+      const last = afterRounds.at(-1);
+      const growth = (last - from) / from;
+      console.log(`  growth from round ${GROWTH_FROM_ROUND} to round ${afterRounds.length}: ${percent(growth)} ` +
+        `(${mib(from)} -> ${mib(last)} MiB; goal <= ${percent(GROWTH_GOAL)}): ${verdict(growth <= GROWTH_GOAL)}`);
+    } else {
+      console.log(`  growth: needs more than ${GROWTH_FROM_ROUND} rounds`);
+    }
+    const ratios = plays.filter((p) => fresh[p.game]).map((p) => ({ ...p, ratio: peakOf(p) / peakOf(fresh[p.game]) }));
+    if (ratios.length > 0) {
+      const worst = ratios.reduce((a, b) => (b.ratio > a.ratio ? b : a));
+      console.log(`  highest play peak against the same play in a fresh program: ${worst.ratio.toFixed(2)} x ` +
+        `(${worst.game}, round ${worst.round}: ${mib(peakOf(worst))} vs ${mib(peakOf(fresh[worst.game]))} MiB; ` +
+        `goal <= ${PEAK_GOAL} x): ${verdict(worst.ratio <= PEAK_GOAL)}`);
+    }
+  }
+  console.log('\nplays (with a result / without / cut at the limit, mean seconds):');
+  for (const game of GAME_NAMES) {
+    const mine = plays.filter((p) => p.game === game);
+    if (mine.length === 0) continue;
+    const shown = mine.filter((p) => p.resultShown).length;
+    const cut = mine.filter((p) => p.cut).length;
+    const mean = Math.round(mine.reduce((s, p) => s + p.seconds, 0) / mine.length);
+    console.log(`  ${game.padEnd(9)} ${shown} / ${mine.length - shown - cut} / ${cut}, ${mean} s`);
+  }
+}
+
 let status = 0;
 try {
-  console.log(`soak: ${MINUTES} min of plays in the real program`);
-  await withProgram(driver, PROGRAM, path.join(scratch, 'exit'), async (session) => {
-    await new Soak(session, driver).run();
-  });
-  console.log('soak passed: no page error');
+  console.log(`soak of the real program: ${Number.isFinite(ROUNDS) ? `${ROUNDS} rounds` : `${MINUTES} min of rounds`}`);
+  const fresh = options['no-fresh'] ? {} : await freshPlays();
+  const result = await rounds(fresh);
+  report(fresh, result);
+  if (result.plays.length === 0) throw new Error('no page builds a game');
+  console.log('\nsoak passed: no page error');
 } catch (error) {
   console.error(`soak FAILED: ${error.message}`);
   status = 1;
@@ -203,5 +295,4 @@ try {
   await display.stop();
   await rm(scratch, { recursive: true, force: true });
 }
-await sleep(0);
 process.exit(status);
