@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Host benchmarks (figures, never pass/fail): per-entry serve time against a one-shot Brotli
 # decode with their ratios, start-up against the bare web view, game steps per second in the
-# real program, executable size.
+# real program and against a Chromium window, executable size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -12,6 +12,8 @@ echo "== start-up and memory against the bare web view (Xvfb, WebKitWebDriver) =
 node host/bench/startup.mjs "$build"/host/fernway "$build"/host/bench/fernway-bare-view "$build"/content 10
 echo "== game steps in the real program (Xvfb 1920 x 1080, WebKitWebDriver) =="
 node host/bench/game-steps.mjs "$build"/host/fernway
+echo "== the program against a Chromium window on the same screens, side by side (Xvfb) =="
+node host/bench/versus-browser.mjs "$build"/host/fernway "$build"/host/fernway-content-server 8
 echo "== the same screens in headless Chromium, Canvas renderer =="
 server=$(realpath "$build"/host/fernway-content-server)
 (cd content && FERNWAY_CONTENT_SERVER="$server" node bench/games.bench.mjs --canvas)

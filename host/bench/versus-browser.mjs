@@ -1,0 +1,241 @@
+// The real program against a Chromium window showing the same pages, side by side on one Xvfb
+// screen (1920 x 1080, openbox, no GPU), on each game's heaviest screen, started by the same
+// script on both sides (content/bench/plays.mjs). One side plays while the other shows a still
+// page. Prints, per screen and side: steps per second, busy time of the whole machine per step
+// (/proc/stat), the side's own process tree's CPU per step, the X server's CPU per step, PSS of
+// the side's tree during play, and the program/browser ratios.
+//
+//   node host/bench/versus-browser.mjs PROGRAM CONTENT_SERVER [SECONDS] [SCREEN...]
+//   (e.g. node host/bench/versus-browser.mjs build/host/fernway build/host/fernway-content-server 8)
+//
+// Chromium is Debian's, in a real window (not headless) maximized like the program, with its 2D
+// canvas (no WebGL, no GPU), as on a machine without one. Figures only: nothing here passes or
+// fails on a time.
+import { spawn } from 'node:child_process';
+import { mkdtemp, readFile, readdir } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { createRequire } from 'node:module';
+import { createInterface } from 'node:readline';
+import { fileURLToPath } from 'node:url';
+import { PLAYS } from '../../content/bench/plays.mjs';
+import { sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
+import { descendants, pssKiB } from '../tests/program/processes.mjs';
+import { Session, startDriver } from '../tests/program/webdriver.mjs';
+
+// playwright-core is the content tree's test dependency.
+const { chromium } = createRequire(new URL('../../content/package.json', import.meta.url))('playwright-core');
+
+const [program, contentServer, secondsArg, ...only] = process.argv.slice(2);
+if (!program || !contentServer) {
+  throw new Error('usage: versus-browser.mjs PROGRAM CONTENT_SERVER [SECONDS] [SCREEN...]');
+}
+const seconds = Number(secondsArg ?? 8);
+const WARM_UP_MS = 3000;
+const SETTLE_MS = 1500;
+const MS_PER_TICK = 10; // USER_HZ 100
+const PROGRAM_ORIGIN = 'fernway://localhost';
+const launcher = path.join(path.dirname(fileURLToPath(import.meta.url)), 'launch.sh');
+const screens = Object.entries(PLAYS).filter(([name]) => only.length === 0 || only.includes(name));
+
+/** Busy and total ticks of the whole machine, all cores. */
+async function machineTicks() {
+  const [cpu] = (await readFile('/proc/stat', 'utf8')).split('\n');
+  const t = cpu.trim().split(/\s+/).slice(1).map(Number);
+  const idle = t[3] + t[4]; // idle + iowait
+  const total = t.slice(0, 8).reduce((a, b) => a + b, 0);
+  return { busy: total - idle, total };
+}
+
+/** User + system ticks of `pid` and every process below it. */
+async function treeTicks(pid) {
+  let ticks = 0;
+  for (const p of [{ pid }, ...(await descendants(pid))]) {
+    const stat = await readFile(`/proc/${p.pid}/stat`, 'utf8').catch(() => '');
+    if (!stat) continue;
+    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+    ticks += Number(fields[11]) + Number(fields[12]);
+  }
+  return ticks;
+}
+
+async function treePssMiB(pid) {
+  let kib = await pssKiB(pid);
+  for (const p of await descendants(pid)) kib += await pssKiB(p.pid);
+  return kib / 1024;
+}
+
+async function childNamed(parent, prefix) {
+  for (const name of await readdir('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
+    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+    const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    if (ppid === parent && comm.startsWith(prefix)) return Number(name);
+  }
+  return null;
+}
+
+async function startServer(binary) {
+  const child = spawn(binary, ['--port', '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+  const origin = await new Promise((resolve, reject) => {
+    createInterface({ input: child.stdout }).once('line', (line) => resolve(line.trim()));
+    child.once('exit', (code) => reject(new Error(`${binary} exited with ${code}`)));
+  });
+  return { origin, stop: () => child.kill('SIGTERM') };
+}
+
+/** The program, driven through WebKitWebDriver. */
+async function programSide(display) {
+  const driver = await startDriver(display.env);
+  const info = path.join(await mkdtemp(path.join(os.tmpdir(), 'fernway-versus-')), 'info');
+  const session = await Session.start(driver, launcher, [program, info, '--automation']);
+  await session.navigate(`${PROGRAM_ORIGIN}/index.html`);
+  const root = Number((await readFile(info, 'utf8')).split(' ')[0]);
+  return {
+    name: 'program',
+    root,
+    go: (page) => session.navigate(`${PROGRAM_ORIGIN}/${page}`),
+    run: (body) => session.execute(body),
+    rest: () => session.navigate(`${PROGRAM_ORIGIN}/index.html`),
+    async stop() {
+      await session.end().catch(() => {});
+      await driver.stop();
+    },
+  };
+}
+
+/**
+ * A Chromium window on the same content, served by the same resolver over HTTP: an app window
+ * (no tab strip or toolbar), maximized, so that the page gets the program's size.
+ */
+async function browserSide(display, origin) {
+  const home = `${origin}/index.html`;
+  const context = await chromium.launchPersistentContext(await mkdtemp(path.join(os.tmpdir(), 'fernway-chromium-')), {
+    executablePath: process.env.FERNWAY_CHROMIUM ?? '/usr/bin/chromium',
+    headless: false,
+    viewport: null,
+    env: display.env,
+    args: [
+      `--app=${home}`,
+      '--no-sandbox',
+      '--disable-gpu',
+      '--disable-webgl',
+      '--start-maximized',
+      '--disable-quic',
+      '--no-first-run',
+      '--disable-background-networking',
+      '--disable-component-update',
+      '--disable-sync',
+    ],
+  });
+  const root = await waitFor(() => childNamed(process.pid, 'chrom'), 'the Chromium process');
+  const page = await waitFor(() => context.pages().find((p) => p.url().startsWith(origin)), 'the app window');
+  for (const other of context.pages()) if (other !== page) await other.close();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.waitForLoadState('load');
+  return {
+    name: 'browser',
+    root,
+    errors,
+    go: (file) => page.goto(`${origin}/${file}`),
+    // The same bodies as the program's WebDriver scripts: `return` yields the value.
+    run: (body) => page.evaluate(`(() => { ${body} })()`),
+    rest: () => page.goto(home),
+    stop: () => context.close(),
+    /** Sizes the window so that the page is `width` x `height`, as the program's is. */
+    async fit(width, height) {
+      const cdp = await context.newCDPSession(page);
+      const { windowId } = await cdp.send('Browser.getWindowForTarget');
+      await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
+      await sleep(500);
+      for (let i = 0; i < 5; i++) {
+        const inner = await page.evaluate(() => [window.innerWidth, window.innerHeight]);
+        if (inner[0] === width && inner[1] === height) return;
+        const { bounds: outer } = await cdp.send('Browser.getWindowBounds', { windowId });
+        const bounds = { left: 0, top: 0, width: outer.width + width - inner[0], height: outer.height + height - inner[1] };
+        process.stderr.write(`browser page ${inner.join(' x ')} in a ${outer.width} x ${outer.height} window: resizing\n`);
+        await cdp.send('Browser.setWindowBounds', { windowId, bounds });
+        await sleep(500);
+      }
+    },
+  };
+}
+
+async function measure(side, play) {
+  await side.go(play.page);
+  await waitFor(() => side.run("return Boolean(window.game?.scene.isActive('Menu'))"), 'the rules screen');
+  await side.run(play.start);
+  await waitFor(() => side.run("return Boolean(window.game?.scene.isActive('Main'))"), 'the play');
+  if (play.then) await side.run(play.then);
+  await sleep(WARM_UP_MS);
+  const sample = async () => ({
+    page: await side.run('return { frame: window.game.loop.frame, at: performance.now(), renderer: window.game.renderer.type }'),
+    machine: await machineTicks(),
+    own: await treeTicks(side.root),
+    x: await treeTicks(xServer),
+  });
+  const a = await sample();
+  await sleep(seconds * 1000);
+  const b = await sample();
+  const pss = await treePssMiB(side.root);
+  const steps = b.page.frame - a.page.frame;
+  await side.rest();
+  return {
+    renderer: b.page.renderer === 2 ? 'WebGL' : 'Canvas',
+    stepsPerSecond: (steps * 1000) / (b.page.at - a.page.at),
+    machine: ((b.machine.busy - a.machine.busy) * MS_PER_TICK) / steps,
+    own: ((b.own - a.own) * MS_PER_TICK) / steps,
+    x: ((b.x - a.x) * MS_PER_TICK) / steps,
+    pss,
+  };
+}
+
+const display = await startDisplay({ width: 1920, height: 1080 });
+const xServer = await childNamed(process.pid, 'Xvfb');
+const server = await startServer(path.resolve(contentServer));
+const sides = [];
+const rows = [];
+try {
+  sides.push(await programSide(display), await browserSide(display, server.origin));
+  const size = async (side) => side.run('return `${window.innerWidth} x ${window.innerHeight}`');
+  const [width, height] = (await size(sides[0])).split(' x ').map(Number);
+  await sides[1].fit(width, height);
+  console.log(`pages shown at: program ${await size(sides[0])}, browser ${await size(sides[1])}`);
+  // What the machine does with both sides resting: the floor under every figure below.
+  await sleep(SETTLE_MS);
+  const r0 = await machineTicks();
+  await sleep(2000);
+  const r1 = await machineTicks();
+  console.log(`machine at rest with both sides open: ${(((r1.busy - r0.busy) / (r1.total - r0.total)) * 100).toFixed(1)} % busy`);
+  for (const [name, play] of screens) {
+    const row = { name };
+    for (const side of sides) {
+      process.stderr.write(`measuring ${name} in the ${side.name}\n`);
+      row[side.name] = await measure(side, play);
+      await sleep(SETTLE_MS);
+    }
+    rows.push(row);
+  }
+  if (sides[1].errors.length) throw new Error(`page errors in the browser: ${sides[1].errors.join('; ')}`);
+} finally {
+  for (const side of sides) await side.stop().catch(() => {});
+  server.stop();
+  await display.stop();
+}
+
+const f = (n, digits = 1) => n.toFixed(digits).padStart(6);
+console.log(`\n${seconds} s of play per screen after ${WARM_UP_MS / 1000} s; per step: whole machine busy, own process tree, X server (ms); PSS of the tree during play (MiB)`);
+console.log('screen       side     renderer steps/s machine    own      X    PSS');
+for (const row of rows) {
+  for (const side of ['program', 'browser']) {
+    const r = row[side];
+    console.log(`${row.name.padEnd(12)} ${side.padEnd(8)} ${r.renderer.padEnd(8)} ${f(r.stepsPerSecond)} ${f(r.machine)} ${f(r.own)} ${f(r.x)} ${f(r.pss, 0)}`);
+  }
+  const p = row.program;
+  const b = row.browser;
+  console.log(
+    `${''.padEnd(12)} ratio    ${''.padEnd(8)} ${f(p.stepsPerSecond / b.stepsPerSecond, 2)} ${f(p.machine / b.machine, 2)} ${f(p.own / b.own, 2)} ${f(p.x / b.x, 2)} ${f(p.pss / b.pss, 2)}`,
+  );
+}
