@@ -73,6 +73,13 @@ const SCENES_NOW = `
   return shown.map((s) => s.sys.settings.key + (s.sys.isPaused() ? ' (paused)' : '')).join(', ') +
     ' at ' + Math.round(g.loop.actualFps) + ' steps/s';`;
 
+// The centre of an element of the page, brought into view, in CSS pixels of the viewport.
+const CARD_CENTRE = `
+  const card = document.querySelector(arguments[0]);
+  card.scrollIntoView({ block: 'center', inline: 'center' });
+  const r = card.getBoundingClientRect();
+  return { x: r.left + r.width / 2, y: r.top + r.height / 2 };`;
+
 const RESULT_SHOWN = "return Boolean(window.game && window.game.scene.isActive('Result'))";
 
 if (!PROGRAM) throw new Error('FERNWAY_PROGRAM must name the built program');
@@ -152,7 +159,10 @@ class Player {
     let resultShown = false;
     let cut = false;
     try {
-      await session.click(await session.find(`a[href="./${game}.html"]`));
+      // A press of the pointer where the card is, as a visitor's: WebDriver's element references
+      // would keep each home page's document, and all it holds, alive in the web process.
+      const card = await session.execute(CARD_CENTRE, [`a[href="./${game}.html"]`]);
+      await session.pressAt(card.x, card.y);
       await waitFor(async () => (await this.pathname().catch(() => '')) === `/${game}.html`, `the ${game} page`);
       await session.execute(WATCH_ERRORS);
       if (!(await session.execute('return window.game !== undefined'))) {
