@@ -4,8 +4,10 @@
 # UBSan, runs SECONDS seconds or RUNS executions, whichever comes first, the targets side by side,
 # from its kept seeds (host/fuzz/corpus/<target>/) and a working corpus that grows across runs
 # (build/fuzz/corpus/<target>/). Then prints, per target: executions, libFuzzer's coverage (edges
-# and features), the corpus size, the crashes found, and the line coverage of the host core
-# reached by the corpus. A crash leaves its input in build/fuzz/crashes/<target>/ and fails.
+# and features), the corpus size, the crashes found (and apart from them the slow units: inputs
+# that took over 10 s, as on a starved machine), and the line coverage of the host core reached
+# by the corpus. A crash leaves its input in build/fuzz/crashes/<target>/ and fails; a target
+# stopped by an interrupt (libFuzzer's exit status 72) does not.
 #
 #   scripts/fuzz.sh [--runs RUNS] [SECONDS [TARGET...]]
 #     default 3600 s, every target; with --runs and no SECONDS, no time limit. For example
@@ -51,7 +53,11 @@ for t in "${targets[@]}"; do
   pids+=($!)
 done
 failed=0
-for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+for pid in "${pids[@]}"; do
+  status=0
+  wait "$pid" || status=$?
+  ((status == 0 || status == 72)) || failed=1
+done
 
 # Line coverage: the same target built with clang's source coverage replays the whole corpus.
 coverage_of() {
@@ -73,7 +79,7 @@ coverage_of() {
 }
 
 echo
-printf '%-8s %12s %9s %8s %8s %8s %8s  %s\n' target executions seconds exec/s edges features corpus crashes
+printf '%-8s %12s %9s %8s %8s %8s %8s %8s  %s\n' target executions seconds exec/s edges features corpus crashes slow
 for t in "${targets[@]}"; do
   log=$out/$t.log
   runs=$(grep -oP 'stat::number_of_executed_units:\s*\K\d+' "$log" || echo 0)
@@ -83,9 +89,11 @@ for t in "${targets[@]}"; do
   edges=$(grep -oP 'cov: \K\d+' <<<"$last" || echo '?')
   features=$(grep -oP 'ft: \K\d+' <<<"$last" || echo '?')
   corpus=$(find "$out/corpus/$t" -type f | wc -l)
-  crashes=$(find "$out/crashes/$t" -type f | wc -l)
-  printf '%-8s %12s %9s %8s %8s %8s %8s  %s\n' "$t" "$runs" "$took" "$rate" "$edges" "$features" \
-    "$corpus" "$crashes"
+  crashes=$(find "$out/crashes/$t" -type f ! -name 'slow-unit-*' | wc -l)
+  slow=$(find "$out/crashes/$t" -type f -name 'slow-unit-*' | wc -l)
+  ((crashes == 0)) || failed=1
+  printf '%-8s %12s %9s %8s %8s %8s %8s %8s  %s\n' "$t" "$runs" "$took" "$rate" "$edges" "$features" \
+    "$corpus" "$crashes" "$slow"
 done
 echo
 for t in "${targets[@]}"; do

@@ -159,8 +159,8 @@ class Player {
     let resultShown = false;
     let cut = false;
     try {
-      // A press of the pointer where the card is, as a visitor's: WebDriver's element references
-      // would keep each home page's document, and all it holds, alive in the web process.
+      // A press of the pointer where the card is, as a visitor's; it leaves no element reference
+      // of the driver's behind in the page.
       const card = await session.execute(CARD_CENTRE, [`a[href="./${game}.html"]`]);
       await session.pressAt(card.x, card.y);
       await waitFor(async () => (await this.pathname().catch(() => '')) === `/${game}.html`, `the ${game} page`);
