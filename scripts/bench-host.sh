@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
-cmake --build "$build" --target fernway fernway-serve-bench fernway-bare-view
+cmake --build "$build" --target fernway fernway-serve-bench fernway-bare-view fernway-frame-counter
 echo "== serve time per entry (serve = resolver, 4096-byte input steps; oneshot = BrotliDecoderDecompress) =="
 "$build"/host/bench/fernway-serve-bench --benchmark_format=console
 echo "== start-up and memory against the bare web view (Xvfb, WebKitWebDriver) =="

@@ -3,7 +3,9 @@
 // script on both sides (content/bench/plays.mjs). One side plays while the other shows a still
 // page. Prints, per screen and side: steps per second, busy time of the whole machine per step
 // (/proc/stat), the side's own process tree's CPU per step, the X server's CPU per step, PSS of
-// the side's tree during play, and the program/browser ratios.
+// the side's tree during play, and the program/browser ratios. Also the frames the window showed
+// a second (fernway-frame-counter, built beside the program under bench/): a side can step its
+// game 60 times a second and show fewer frames.
 //
 //   node host/bench/versus-browser.mjs PROGRAM CONTENT_SERVER [SECONDS] [SCREEN...]
 //   (e.g. node host/bench/versus-browser.mjs build/host/fernway build/host/fernway-content-server 8)
@@ -12,6 +14,7 @@
 // canvas (no WebGL, no GPU), as on a machine without one. Figures only: nothing here passes or
 // fails on a time.
 import { spawn } from 'node:child_process';
+import { once } from 'node:events';
 import { mkdtemp, readFile, readdir } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
@@ -35,6 +38,9 @@ const WARM_UP_MS = 3000;
 const SETTLE_MS = 1500;
 const MS_PER_TICK = 10; // USER_HZ 100
 const PROGRAM_ORIGIN = 'fernway://localhost';
+const frameCounter = path.join(path.dirname(path.resolve(program)), 'bench', 'fernway-frame-counter');
+const REST_CPU_LIMIT = 0.05; // of one core: a resting side has settled below this
+const REST_WAIT_MS = 20000;
 const launcher = path.join(path.dirname(fileURLToPath(import.meta.url)), 'launch.sh');
 const screens = Object.entries(PLAYS).filter(([name]) => only.length === 0 || only.includes(name));
 
@@ -144,6 +150,16 @@ async function browserSide(display, origin) {
     run: (body) => page.evaluate(`(() => { ${body} })()`),
     rest: () => page.goto(home),
     stop: () => context.close(),
+    /**
+     * Both windows cover the same part of the screen, and X draws nothing of a covered window: the
+     * browser's window gives way (minimized) while the program plays, and comes back for its own.
+     */
+    async show(visible) {
+      const cdp = await context.newCDPSession(page);
+      const { windowId } = await cdp.send('Browser.getWindowForTarget');
+      await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: visible ? 'normal' : 'minimized' } });
+      await sleep(500);
+    },
     /** Sizes the window so that the page is `width` x `height`, as the program's is. */
     async fit(width, height) {
       const cdp = await context.newCDPSession(page);
@@ -163,13 +179,35 @@ async function browserSide(display, origin) {
   };
 }
 
-async function measure(side, play) {
+/** Frames shown a second by the busiest window of the screen over `ms`. */
+async function framesShown(ms) {
+  const counter = spawn(frameCounter, [String(ms / 1000)], { env: display.env, stdio: ['ignore', 'pipe', 'inherit'] });
+  let out = '';
+  counter.stdout.on('data', (d) => (out += d));
+  const [code] = await once(counter, 'exit');
+  if (code !== 0) throw new Error(`${frameCounter} exited with ${code}`);
+  return Number(out.trim());
+}
+
+/** Waits until `side` has settled on its still page (a fresh page paints for a few seconds). */
+async function settle(side) {
+  const until = Date.now() + REST_WAIT_MS;
+  for (;;) {
+    const before = await treeTicks(side.root);
+    await sleep(1000);
+    const used = ((await treeTicks(side.root)) - before) * MS_PER_TICK / 1000;
+    if (used < REST_CPU_LIMIT || Date.now() > until) return used;
+  }
+}
+
+async function measure(side, play, resting) {
   await side.go(play.page);
   await waitFor(() => side.run("return Boolean(window.game?.scene.isActive('Menu'))"), 'the rules screen');
   await side.run(play.start);
   await waitFor(() => side.run("return Boolean(window.game?.scene.isActive('Main'))"), 'the play');
   if (play.then) await side.run(play.then);
   await sleep(WARM_UP_MS);
+  await settle(resting);
   const sample = async () => ({
     page: await side.run('return { frame: window.game.loop.frame, at: performance.now(), renderer: window.game.renderer.type }'),
     machine: await machineTicks(),
@@ -177,7 +215,7 @@ async function measure(side, play) {
     x: await treeTicks(xServer),
   });
   const a = await sample();
-  await sleep(seconds * 1000);
+  const shown = await framesShown(seconds * 1000);
   const b = await sample();
   const pss = await treePssMiB(side.root);
   const steps = b.page.frame - a.page.frame;
@@ -185,6 +223,7 @@ async function measure(side, play) {
   return {
     renderer: b.page.renderer === 2 ? 'WebGL' : 'Canvas',
     stepsPerSecond: (steps * 1000) / (b.page.at - a.page.at),
+    shown,
     machine: ((b.machine.busy - a.machine.busy) * MS_PER_TICK) / steps,
     own: ((b.own - a.own) * MS_PER_TICK) / steps,
     x: ((b.x - a.x) * MS_PER_TICK) / steps,
@@ -204,7 +243,7 @@ try {
   await sides[1].fit(width, height);
   console.log(`pages shown at: program ${await size(sides[0])}, browser ${await size(sides[1])}`);
   // What the machine does with both sides resting: the floor under every figure below.
-  await sleep(SETTLE_MS);
+  for (const side of sides) await settle(side);
   const r0 = await machineTicks();
   await sleep(2000);
   const r1 = await machineTicks();
@@ -213,7 +252,8 @@ try {
     const row = { name };
     for (const side of sides) {
       process.stderr.write(`measuring ${name} in the ${side.name}\n`);
-      row[side.name] = await measure(side, play);
+      await sides[1].show(side === sides[1]);
+      row[side.name] = await measure(side, play, sides.find((other) => other !== side));
       await sleep(SETTLE_MS);
     }
     rows.push(row);
@@ -226,16 +266,16 @@ try {
 }
 
 const f = (n, digits = 1) => n.toFixed(digits).padStart(6);
-console.log(`\n${seconds} s of play per screen after ${WARM_UP_MS / 1000} s; per step: whole machine busy, own process tree, X server (ms); PSS of the tree during play (MiB)`);
-console.log('screen       side     renderer steps/s machine    own      X    PSS');
+console.log(`\n${seconds} s of play per screen after ${WARM_UP_MS / 1000} s, the other side settled; frames shown a second; per step: whole machine busy, own process tree, X server (ms); PSS of the tree during play (MiB)`);
+console.log('screen       side     renderer steps/s  shown machine    own      X    PSS');
 for (const row of rows) {
   for (const side of ['program', 'browser']) {
     const r = row[side];
-    console.log(`${row.name.padEnd(12)} ${side.padEnd(8)} ${r.renderer.padEnd(8)} ${f(r.stepsPerSecond)} ${f(r.machine)} ${f(r.own)} ${f(r.x)} ${f(r.pss, 0)}`);
+    console.log(`${row.name.padEnd(12)} ${side.padEnd(8)} ${r.renderer.padEnd(8)} ${f(r.stepsPerSecond)} ${f(r.shown)} ${f(r.machine)} ${f(r.own)} ${f(r.x)} ${f(r.pss, 0)}`);
   }
   const p = row.program;
   const b = row.browser;
   console.log(
-    `${''.padEnd(12)} ratio    ${''.padEnd(8)} ${f(p.stepsPerSecond / b.stepsPerSecond, 2)} ${f(p.machine / b.machine, 2)} ${f(p.own / b.own, 2)} ${f(p.x / b.x, 2)} ${f(p.pss / b.pss, 2)}`,
+    `${''.padEnd(12)} ratio    ${''.padEnd(8)} ${f(p.stepsPerSecond / b.stepsPerSecond, 2)} ${f(p.shown / b.shown, 2)} ${f(p.machine / b.machine, 2)} ${f(p.own / b.own, 2)} ${f(p.x / b.x, 2)} ${f(p.pss / b.pss, 2)}`,
   );
 }

@@ -29,17 +29,6 @@ GdkPixbuf* icon_pixbuf(std::span<const std::uint8_t> rgba) {
                                   kWindowIconSize, kWindowIconSize * 4, nullptr, nullptr);
 }
 
-void disable_feature(WebKitSettings* settings, std::string_view identifier) {
-  BoxedPtr<WebKitFeatureList, webkit_feature_list_unref> features{
-      webkit_settings_get_all_features()};
-  for (gsize i = 0; i < webkit_feature_list_get_length(features.get()); ++i) {
-    WebKitFeature* feature = webkit_feature_list_get(features.get(), i);
-    if (identifier == webkit_feature_get_identifier(feature)) {
-      webkit_settings_set_feature_enabled(settings, feature, FALSE);
-    }
-  }
-}
-
 // A web view with the page bridge installed for `origin_pattern` that takes no drops.
 GObjectPtr<WebKitWebView> create_web_view(const ViewSettings& with,
                                           const std::string& origin_pattern) {
@@ -48,15 +37,15 @@ GObjectPtr<WebKitWebView> create_web_view(const ViewSettings& with,
   GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
   webkit_settings_set_enable_javascript(settings.get(), TRUE);
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
-  // Compositing stays on: drawing the whole page on the CPU every step costs more still, since
-  // the background under the transparent canvas is redrawn each time. Without a GPU the games
-  // draw on a 2D canvas, and Skia draws that faster on the CPU than through a software GL. A
-  // canvas drawn on the CPU showed tiles of older frames while WebKit passed on only the damaged
-  // parts of each frame, so the whole frame goes.
+  // Without a GPU the games draw on a 2D canvas, which Skia draws faster on the CPU than
+  // through a software GL. Compositing goes too: composited on llvmpipe, every frame of the
+  // whole window was blended again (1.8 of the 2 cores in play, about 30 frames shown a second),
+  // where painting only the damaged canvas area takes 1.2 cores and shows 45 to 55.
   if (with.software_gl) {
     webkit_settings_set_enable_webgl(settings.get(), FALSE);
     webkit_settings_set_enable_2d_canvas_acceleration(settings.get(), FALSE);
-    disable_feature(settings.get(), "PropagateDamagingInformation");
+    webkit_settings_set_hardware_acceleration_policy(settings.get(),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
   }
   auto* view = WEBKIT_WEB_VIEW(g_object_new(
       WEBKIT_TYPE_WEB_VIEW, "web-context", with.context, "user-content-manager", manager.get(),
