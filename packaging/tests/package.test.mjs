@@ -5,7 +5,7 @@
 //   FERNWAY_SOURCE_DIR=. FERNWAY_PACKAGE_BUILD=build/release \
 //     flock /tmp/fernway-package-test.lock dbus-run-session -- node --test packaging/tests/
 import assert from 'node:assert/strict';
-import { access, mkdir, mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { access, mkdtemp, readFile, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -14,7 +14,6 @@ import { HOME, startDriver, withProgram } from '../../host/tests/program/webdriv
 
 const SOURCE = process.env.FERNWAY_SOURCE_DIR;
 const BUILD = process.env.FERNWAY_PACKAGE_BUILD;
-const ARTIFACTS = process.env.FERNWAY_ARTIFACTS ?? os.tmpdir();
 assert.ok(SOURCE && BUILD, 'FERNWAY_SOURCE_DIR and FERNWAY_PACKAGE_BUILD must be set');
 
 const NAME = 'fernway';
@@ -191,9 +190,6 @@ test(
           assert.deepEqual(await session.invoke('window.title'), { ok: true, value: TITLE });
           const leave = await session.find('.page > .btn.btn--primary');
           assert.equal(await session.text(leave), '離開遊戲');
-          const png = Buffer.from(await session.screenshot(), 'base64');
-          await mkdir(ARTIFACTS, { recursive: true });
-          await writeFile(path.join(ARTIFACTS, 'installed-home.png'), png);
           // Only the page's own window, `main`, may be closed by name; the reply may be lost
           // with the window, the exit status is what counts.
           const reply = await session.invoke('window.close', { label: 'main' }).catch(() => null);

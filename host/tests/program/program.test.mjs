@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtemp, rm, writeFile, mkdir } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -14,7 +14,6 @@ import { HOME, startDriver, withProgram as withProgramOf } from './webdriver.mjs
 
 const PROGRAM = process.env.FERNWAY_PROGRAM;
 const DRAG_SOURCE = process.env.FERNWAY_DRAG_SOURCE;
-const ARTIFACTS = process.env.FERNWAY_ARTIFACTS ?? os.tmpdir();
 const TITLE = '雲杉漫遊記';
 const LONG = { timeout: 180_000 };
 
@@ -81,10 +80,11 @@ test('shows the home page in window main titled 雲杉漫遊記 and ends with st
     });
     assert.equal((await windowIds()).length, 1, 'one window with the product name as its title');
 
-    const png = Buffer.from(await session.screenshot(), 'base64');
-    assert.equal(png.subarray(1, 4).toString(), 'PNG');
-    await mkdir(ARTIFACTS, { recursive: true });
-    await writeFile(path.join(ARTIFACTS, 'home.png'), png);
+    // What the X server shows of the window, not WebDriver's screenshot: without a GPU the web
+    // view paints only on changes, and WebKit answers a screenshot only after a paint it never
+    // makes for a still page.
+    const [id] = await windowIds();
+    await settledPicture(() => windowSamples(id, display.env));
 
     // The window may be gone before the reply has travelled back to WebDriver: a lost reply
     // is no failure, a refusal is, and the exit status shows that the close was carried out.
