@@ -141,6 +141,14 @@ async function browserSide(display, origin) {
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
   await page.waitForLoadState('load');
+  let window;
+  const browserWindow = async () => {
+    if (!window) {
+      const cdp = await context.newCDPSession(page);
+      window = { cdp, windowId: (await cdp.send('Browser.getWindowForTarget')).windowId };
+    }
+    return window;
+  };
   return {
     name: 'browser',
     root,
@@ -155,15 +163,13 @@ async function browserSide(display, origin) {
      * browser's window gives way (minimized) while the program plays, and comes back for its own.
      */
     async show(visible) {
-      const cdp = await context.newCDPSession(page);
-      const { windowId } = await cdp.send('Browser.getWindowForTarget');
+      const { cdp, windowId } = await browserWindow();
       await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: visible ? 'normal' : 'minimized' } });
       await sleep(500);
     },
     /** Sizes the window so that the page is `width` x `height`, as the program's is. */
     async fit(width, height) {
-      const cdp = await context.newCDPSession(page);
-      const { windowId } = await cdp.send('Browser.getWindowForTarget');
+      const { cdp, windowId } = await browserWindow();
       await cdp.send('Browser.setWindowBounds', { windowId, bounds: { windowState: 'normal' } });
       await sleep(500);
       for (let i = 0; i < 5; i++) {
@@ -196,7 +202,7 @@ async function settle(side) {
     const before = await treeTicks(side.root);
     await sleep(1000);
     const used = ((await treeTicks(side.root)) - before) * MS_PER_TICK / 1000;
-    if (used < REST_CPU_LIMIT || Date.now() > until) return used;
+    if (used < REST_CPU_LIMIT || Date.now() > until) return;
   }
 }
 

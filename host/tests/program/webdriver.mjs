@@ -141,10 +141,6 @@ export class Session {
     });
   }
 
-  screenshot() {
-    return this.cmd('GET', '/screenshot');
-  }
-
   async end() {
     await this.cmd('DELETE', '').catch(() => {});
   }
