@@ -8,13 +8,26 @@ namespace fernway {
 Shell::Shell(const AppContext& context, std::string_view content_origin)
     : label_(context.window.label),
       origin_(content_origin),
-      home_(origin_ + "/" + std::string(context.window.start_page)),
+      start_page_(context.window.start_page),
+      home_(origin_ + "/" + start_page_),
       assets_(*context.assets),
       router_(context.identity, context.permissions, origin_) {}
 
-Verdict Shell::decide_navigation(std::string_view address, NavigationKind kind) const {
+bool Shell::is_home(std::string_view address) const {
+  if (!is_on_origin(address, origin_)) return false;
+  const std::string path = request_path(address, origin_);
+  return path.empty() || path == "/" || path == "/" + start_page_;
+}
+
+Verdict Shell::decide_navigation(std::string_view address, NavigationKind kind,
+                                 std::string_view from) const {
   if (kind == NavigationKind::new_window) return Verdict::refuse;  // one window only
-  return is_on_origin(address, origin_) ? Verdict::allow : Verdict::refuse;
+  if (!is_on_origin(address, origin_)) return Verdict::refuse;
+  if (kind == NavigationKind::load && is_home(address) && is_on_origin(from, origin_) &&
+      !is_home(from)) {
+    return Verdict::allow_in_fresh_process;
+  }
+  return Verdict::allow;
 }
 
 ContentAnswer Shell::answer_content(std::string_view address) const {

@@ -33,11 +33,19 @@ inline constexpr std::string_view kContentOrigin = "fernway://localhost";
 
 // What a web view asks before it leaves the page it shows.
 enum class NavigationKind {
-  load,       // the window itself: a link, a reload, a redirect, a dropped file
-  new_window  // a page asking for another window
+  load,        // in the window: a link, a script, a reload, a redirect, a dropped file
+  new_window,  // a page asking for another window
+  own          // the window's own load(): the start, a recovery, the home page after a game
 };
 
-enum class Verdict { allow, refuse };
+enum class Verdict {
+  allow,
+  refuse,
+  // Follow it in a new page process. The home page allocates too little for the engine to ever
+  // collect the game page it replaces, so the game's pictures and canvases would stay for as long
+  // as the home page is shown and lie under the next game too; a new process holds none of it.
+  allow_in_fresh_process
+};
 
 // The answer to one content request, complete: a backend copies it out as it stands.
 struct ContentAnswer {
@@ -71,8 +79,10 @@ class Shell : public WindowControl {
   const std::string& home_address() const { return home_; }
 
   // Only the content origin is ever shown: no other window, outside link, file:// (a dropped
-  // file), data: or blob: address. Depends on nothing but its arguments.
-  Verdict decide_navigation(std::string_view address, NavigationKind kind) const;
+  // file), data: or blob: address. A page that leaves another of our pages for the home page gets
+  // a fresh page process. `from` is the address shown now. Depends on nothing but its arguments.
+  Verdict decide_navigation(std::string_view address, NavigationKind kind,
+                            std::string_view from) const;
 
   // The content store's answer to a request for `address`.
   ContentAnswer answer_content(std::string_view address) const;
@@ -106,7 +116,10 @@ class Shell : public WindowControl {
 
  private:
   std::string label_;
+  bool is_home(std::string_view address) const;
+
   std::string origin_;
+  std::string start_page_;
   std::string home_;
   const AssetStore& assets_;
   RequestRouter router_;

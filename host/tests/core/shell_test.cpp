@@ -54,35 +54,57 @@ struct Navigation {
   std::string address;
   NavigationKind kind;
   Verdict verdict;
+  std::string from = "fernway://localhost/index.html";
 };
 
-TEST(Shell, DecidesEveryNavigationFromTheAddressAndItsKind) {
+TEST(Shell, DecidesEveryNavigationFromTheAddressItsKindAndThePageShown) {
+  constexpr auto load = NavigationKind::load;
+  constexpr auto own = NavigationKind::own;
+  constexpr auto fresh = Verdict::allow_in_fresh_process;
   const std::vector<Navigation> table = {
-      {"fernway://localhost/index.html", NavigationKind::load, Verdict::allow},
-      {"fernway://localhost/", NavigationKind::load, Verdict::allow},
-      {"fernway://localhost/catch.html?x#y", NavigationKind::load, Verdict::allow},
-      {"fernway://localhost/no/such/page", NavigationKind::load, Verdict::allow},
+      {"fernway://localhost/index.html", load, Verdict::allow},
+      {"fernway://localhost/", load, Verdict::allow},
+      {"fernway://localhost/catch.html?x#y", load, Verdict::allow},
+      {"fernway://localhost/no/such/page", load, Verdict::allow},
+      {"fernway://localhost/index.html", own, Verdict::allow, ""},
       // Another window, even of our own pages: there is one window.
       {"fernway://localhost/index.html", NavigationKind::new_window, Verdict::refuse},
       {"https://example.org/", NavigationKind::new_window, Verdict::refuse},
       // Outside links, a dropped file, addresses that carry their own content.
-      {"https://example.org/", NavigationKind::load, Verdict::refuse},
-      {"http://localhost/index.html", NavigationKind::load, Verdict::refuse},
-      {"file:///home/user/picture.png", NavigationKind::load, Verdict::refuse},
-      {"data:text/html,<p>hi</p>", NavigationKind::load, Verdict::refuse},
-      {"blob:fernway://localhost/4f1c-9a", NavigationKind::load, Verdict::refuse},
-      {"about:blank", NavigationKind::load, Verdict::refuse},
-      {"javascript:alert(1)", NavigationKind::load, Verdict::refuse},
+      {"https://example.org/", load, Verdict::refuse},
+      {"http://localhost/index.html", load, Verdict::refuse},
+      {"file:///home/user/picture.png", load, Verdict::refuse},
+      {"file:///home/user/picture.png", own, Verdict::refuse},
+      {"data:text/html,<p>hi</p>", load, Verdict::refuse},
+      {"blob:fernway://localhost/4f1c-9a", load, Verdict::refuse},
+      {"about:blank", load, Verdict::refuse},
+      {"javascript:alert(1)", load, Verdict::refuse},
       // Look-alike hosts.
-      {"fernway://localhostile/index.html", NavigationKind::load, Verdict::refuse},
-      {"fernway://localhost.example.org/", NavigationKind::load, Verdict::refuse},
-      {"fernway://localhost@example.org/", NavigationKind::load, Verdict::refuse},
-      {"", NavigationKind::load, Verdict::refuse},
+      {"fernway://localhostile/index.html", load, Verdict::refuse},
+      {"fernway://localhost.example.org/", load, Verdict::refuse},
+      {"fernway://localhost@example.org/", load, Verdict::refuse},
+      {"", load, Verdict::refuse},
+      // A game left for the home page, by any of its addresses: a fresh page process.
+      {"fernway://localhost/", load, fresh, "fernway://localhost/catch.html"},
+      {"fernway://localhost/index.html", load, fresh, "fernway://localhost/sort.html?x#y"},
+      {"fernway://localhost", load, fresh, "fernway://localhost/no/such/page"},
+      {"fernway://localhost/?from=quiz#top", load, fresh, "fernway://localhost/quiz.html"},
+      // Not for the window's own loads (it makes the fresh one itself), nor from the home page or
+      // from outside, nor between games.
+      {"fernway://localhost/index.html", own, Verdict::allow, "fernway://localhost/catch.html"},
+      {"fernway://localhost/", load, Verdict::allow, "fernway://localhost/"},
+      {"fernway://localhost/index.html", load, Verdict::allow, ""},
+      {"fernway://localhost/index.html", load, Verdict::allow, "about:blank"},
+      {"fernway://localhost/index.html", load, Verdict::allow, "fernway://localhostile/catch.html"},
+      {"fernway://localhost/flip.html", load, Verdict::allow, "fernway://localhost/catch.html"},
+      {"fernway://localhost/index.html.bak", load, Verdict::allow, "fernway://localhost/catch.html"},
+      {"fernway://localhost/index.html", NavigationKind::new_window, Verdict::refuse,
+       "fernway://localhost/catch.html"},
   };
   FakeBackend shell(context_of(fixture().store()));
   for (const Navigation& n : table) {
-    EXPECT_EQ(shell.decide_navigation(n.address, n.kind), n.verdict)
-        << n.address << (n.kind == NavigationKind::new_window ? " (new window)" : "");
+    EXPECT_EQ(shell.decide_navigation(n.address, n.kind, n.from), n.verdict)
+        << n.address << " from " << n.from << " (kind " << static_cast<int>(n.kind) << ")";
   }
   EXPECT_TRUE(shell.calls.empty());  // a verdict changes nothing by itself
 }

@@ -38,7 +38,9 @@ void open_window(Program& program) {
 
 WebKitWebView* on_automation_create_web_view(WebKitAutomationSession*, gpointer data) {
   auto* program = static_cast<Program*>(data);
-  if (program->window) return nullptr;  // the program has one window
+  // The program has one window. A later session drives it too: a session ends whenever the
+  // page's process does, which a fresh home page's does.
+  if (program->window) return program->window->view();
   open_window(*program);
   g_application_release(G_APPLICATION(program->app));  // the window keeps the program alive now
   // WebDriver's view opens no start page of its own; the session navigates.

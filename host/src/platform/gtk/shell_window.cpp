@@ -91,6 +91,7 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const V
 }
 
 ShellWindow::~ShellWindow() {
+  if (fresh_load_ != 0) g_source_remove(fresh_load_);
   g_signal_handlers_disconnect_by_data(view_.get(), this);
   g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_.get()), this);
   g_signal_handlers_disconnect_by_data(window_.get(), this);
@@ -99,7 +100,26 @@ ShellWindow::~ShellWindow() {
 
 void ShellWindow::load(const std::string& address) {
   gtk_stack_set_visible_child(GTK_STACK(pages_), GTK_WIDGET(view_.get()));
+  own_load_ = address;
   webkit_web_view_load_uri(view_.get(), address.c_str());
+}
+
+void ShellWindow::load_in_fresh_process(const std::string& address) {
+  // Not from inside the policy decision: the process asking is the one that ends.
+  struct Fresh {
+    ShellWindow* self;
+    std::string address;
+  };
+  fresh_load_ = g_idle_add_full(
+      G_PRIORITY_DEFAULT,
+      [](gpointer data) -> gboolean {
+        auto* fresh = static_cast<Fresh*>(data);
+        fresh->self->fresh_load_ = 0;
+        webkit_web_view_terminate_web_process(fresh->self->view_.get());
+        fresh->self->load(fresh->address);
+        return G_SOURCE_REMOVE;
+      },
+      new Fresh{this, address}, [](gpointer data) { delete static_cast<Fresh*>(data); });
 }
 
 void ShellWindow::show_crash_page(const CrashPageText& text) {
@@ -158,25 +178,35 @@ void ShellWindow::close() {
 
 gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
                                        WebKitPolicyDecisionType type, gpointer data) {
-  NavigationKind kind;
-  switch (type) {
-    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION:
-      kind = NavigationKind::load;
-      break;
-    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
-      kind = NavigationKind::new_window;
-      break;
-    default:
-      return FALSE;  // responses: WebKit's own rules
+  if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+      type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+    return FALSE;  // responses: WebKit's own rules
   }
+  auto* self = static_cast<ShellWindow*>(data);
   WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-  const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
-  const auto* self = static_cast<ShellWindow*>(data);
-  if (self->decide_navigation(uri != nullptr ? uri : "", kind) == Verdict::allow) {
-    webkit_policy_decision_use(decision);
-  } else {
-    webkit_policy_decision_ignore(decision);
+  const char* raw_uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+  const std::string uri = raw_uri != nullptr ? raw_uri : "";
+  NavigationKind kind = NavigationKind::new_window;
+  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+    kind = NavigationKind::load;
+    if (!self->own_load_.empty() && uri == self->own_load_) {
+      kind = NavigationKind::own;
+      self->own_load_.clear();
+    }
+  }
+  const char* shown = webkit_web_view_get_uri(self->view_.get());
+  switch (self->decide_navigation(uri, kind, shown != nullptr ? shown : "")) {
+    case Verdict::allow:
+      webkit_policy_decision_use(decision);
+      break;
+    case Verdict::refuse:
+      webkit_policy_decision_ignore(decision);
+      break;
+    case Verdict::allow_in_fresh_process:
+      webkit_policy_decision_ignore(decision);
+      self->load_in_fresh_process(uri);
+      break;
   }
   return TRUE;
 }
@@ -207,6 +237,7 @@ void ShellWindow::on_view_close(WebKitWebView*, gpointer data) {
 void ShellWindow::on_web_process_terminated(WebKitWebView*,
                                             WebKitWebProcessTerminationReason reason,
                                             gpointer data) {
+  if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;  // ended for a fresh one: no crash
   g_message("the page's process %s",
             reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "ended");
   static_cast<ShellWindow*>(data)->page_process_died();

@@ -38,6 +38,8 @@ class ShellWindow final : public Shell {
   void load(const std::string& address) override;
   void show_crash_page(const CrashPageText& text) override;
   void post_reply(ReplyTo reply_to, const RouterReply& reply) override;
+  // Ends the page's process and loads `address` in a new one.
+  void load_in_fresh_process(const std::string& address);
 
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
@@ -60,6 +62,8 @@ class ShellWindow final : public Shell {
   GtkWidget* crash_page_ = nullptr;  // made when first shown; owned by the window
   std::map<ReplyTo, PendingReply> pending_;
   ReplyTo next_reply_ = 0;
+  std::string own_load_;  // the address load() asked for, until its navigation is decided
+  guint fresh_load_ = 0;  // the pending load_in_fresh_process(), if any
   bool open_ = true;
 };
 

@@ -207,13 +207,18 @@ void WebView::receive_message(ICoreWebView2WebMessageReceivedEventArgs* args) {
 }
 
 void WebView::decide_navigation(ICoreWebView2NavigationStartingEventArgs* args) {
-  if (shell_.decide_navigation(narrow(uri_of(args)), NavigationKind::load) == Verdict::refuse) {
+  std::wstring shown;
+  take_string([this](LPWSTR* raw) { return view_->get_Source(raw); }, shown);
+  // A fresh page process is followed as a plain load: WebView2 has no call that renews the
+  // renderer of one view.
+  if (shell_.decide_navigation(narrow(uri_of(args)), NavigationKind::load, narrow(shown)) ==
+      Verdict::refuse) {
     args->put_Cancel(TRUE);  // the page stays where it is
   }
 }
 
 void WebView::decide_new_window(ICoreWebView2NewWindowRequestedEventArgs* args) {
-  if (shell_.decide_navigation(narrow(uri_of(args)), NavigationKind::new_window) ==
+  if (shell_.decide_navigation(narrow(uri_of(args)), NavigationKind::new_window, {}) ==
       Verdict::refuse) {
     args->put_Handled(TRUE);  // handled, with no window given: nothing opens
   }
