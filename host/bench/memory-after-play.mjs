@@ -7,15 +7,13 @@
 //
 //   dbus-run-session -- node host/bench/memory-after-play.mjs PROGRAM [--games sort,flip]
 //     [--play SECONDS] [--waits 1,5,15,35] [--collect]
-import { mkdtemp, readFile } from 'node:fs/promises';
-import os from 'node:os';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { parseArgs } from 'node:util';
 import { GAME_NAMES } from '../../content/src/framework/gameNames.mjs';
 import { sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
-import { descendants, memoryKiB } from '../tests/program/processes.mjs';
-import { Session, startDriver } from '../tests/program/webdriver.mjs';
+import { memoryKiB } from '../tests/program/processes.mjs';
+import { startAttached } from '../tests/program/webdriver.mjs';
 
 const { values: options, positionals } = parseArgs({
   allowPositionals: true,
@@ -35,7 +33,6 @@ const START_PLAY = "window.game.scene.getScene('Menu').scene.start('Hud').launch
 // Each array is dropped as the next ones come: garbage only, about 300 MB of it in all.
 const MAKE_GARBAGE =
   'let kept = []; for (let i = 0; i < 400; i++) { kept.push(new Array(100000).fill(i + 0.5)); if (kept.length > 20) kept.shift(); }';
-const launcher = path.join(path.dirname(fileURLToPath(import.meta.url)), 'launch.sh');
 const mib = (kib) => Math.round(kib / 1024);
 
 /** PSS by kind of mapping, from /proc/PID/smaps: the kinds above 2 MiB, largest first. */
@@ -66,9 +63,13 @@ async function byMapping(pid) {
 }
 
 const display = await startDisplay({ width: 1920, height: 1080 });
-const driver = await startDriver(display.env);
+const running = await startAttached(program, display.env).catch(async (error) => {
+  await display.stop();
+  throw error;
+});
+const { session } = running;
 async function memory(detail) {
-  const processes = await descendants(driver.pid);
+  const processes = await running.processes();
   const parts = [];
   let total = 0;
   for (const p of processes) {
@@ -88,9 +89,7 @@ const pathname = (session) =>
   session.execute('return document.readyState === "complete" ? location.pathname : ""').catch(() => '');
 
 try {
-  const info = path.join(await mkdtemp(path.join(os.tmpdir(), 'fernway-memory-')), 'info');
-  const session = await Session.start(driver, launcher, [program, info, '--automation']);
-  try {
+  {
     await session.navigate(`${ORIGIN}/index.html`);
     await sleep(5000);
     console.log(`PSS, MiB; home page at start: ${await memory(true)}`);
@@ -100,7 +99,8 @@ try {
       await session.execute(START_PLAY);
       await sleep(Number(options.play) * 1000);
       console.log(`${game}, in play: ${await memory(true)}`);
-      await session.execute("location.assign('./')");
+      // In a new page process, which ends the session; the next command opens another.
+      await session.execute("location.assign('./')").catch(() => {});
       await waitFor(async () => (await pathname(session)) === '/', 'the home page');
       const left = Date.now();
       for (const [i, s] of waits.entries()) {
@@ -113,10 +113,8 @@ try {
         console.log(`  10 s after a collection: ${await memory(true)}`);
       }
     }
-  } finally {
-    await session.end();
   }
 } finally {
-  await driver.stop();
+  await running.stop();
   await display.stop();
 }

@@ -2,14 +2,10 @@
 // then the home page, and the PSS of the program and its web view processes is read back home.
 // Quicker than the soak for telling memory that levels off from memory that keeps growing.
 //   node host/bench/memory-rounds.mjs PROGRAM [ROUNDS] [PLAY_SECONDS]
-import { mkdtemp } from 'node:fs/promises';
-import os from 'node:os';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { GAME_NAMES } from '../../content/src/framework/gameNames.mjs';
 import { sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
-import { descendants, pssKiB } from '../tests/program/processes.mjs';
-import { Session, startDriver } from '../tests/program/webdriver.mjs';
+import { pssKiB } from '../tests/program/processes.mjs';
+import { startAttached } from '../tests/program/webdriver.mjs';
 
 const [program, roundsArg, secondsArg] = process.argv.slice(2);
 if (!program) throw new Error('usage: memory-rounds.mjs PROGRAM [ROUNDS] [PLAY_SECONDS]');
@@ -17,21 +13,22 @@ const rounds = Number(roundsArg ?? 3);
 const playMs = Number(secondsArg ?? 15) * 1000;
 const ORIGIN = 'fernway://localhost';
 const START_PLAY = "window.game.scene.getScene('Menu').scene.start('Hud').launch('Main');";
-const launcher = path.join(path.dirname(fileURLToPath(import.meta.url)), 'launch.sh');
 
 const display = await startDisplay({ width: 1920, height: 1080 });
-const driver = await startDriver(display.env);
+const running = await startAttached(program, display.env).catch(async (error) => {
+  await display.stop();
+  throw error;
+});
+const { session } = running;
 const mib = (kib) => Math.round(kib / 1024);
 async function pss() {
   const byName = {};
-  for (const p of await descendants(driver.pid)) byName[p.name] = (byName[p.name] ?? 0) + (await pssKiB(p.pid));
+  for (const p of await running.processes()) byName[p.name] = (byName[p.name] ?? 0) + (await pssKiB(p.pid));
   const total = Object.values(byName).reduce((a, b) => a + b, 0);
   return `${mib(total)} (web ${mib(byName.WebKitWebProces ?? 0)})`;
 }
 try {
-  const info = path.join(await mkdtemp(path.join(os.tmpdir(), 'fernway-memory-')), 'info');
-  const session = await Session.start(driver, launcher, [program, info, '--automation']);
-  try {
+  {
     await session.navigate(`${ORIGIN}/index.html`);
     await sleep(3000);
     console.log(`PSS in MiB, program and web view processes (the web process alone), on the home page after each play`);
@@ -43,16 +40,16 @@ try {
         await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))"), 'the rules screen');
         await session.execute(START_PLAY);
         await sleep(playMs);
-        await session.navigate(`${ORIGIN}/index.html`);
+        // In a new page process, which ends the session; the next command opens another.
+        await session.navigate(`${ORIGIN}/index.html`).catch(() => {});
+        await waitFor(async () => (await session.execute('return document.readyState').catch(() => '')) === 'complete', 'the home page');
         await sleep(1000);
         line.push(`${game} ${await pss()}`);
       }
       console.log(`round ${r}: ${line.join(', ')}`);
     }
-  } finally {
-    await session.end().catch(() => {});
   }
 } finally {
-  await driver.stop();
+  await running.stop();
   await display.stop();
 }

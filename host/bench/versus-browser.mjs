@@ -20,11 +20,10 @@ import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { createInterface } from 'node:readline';
-import { fileURLToPath } from 'node:url';
 import { PLAYS } from '../../content/bench/plays.mjs';
 import { sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
 import { descendants, pssKiB } from '../tests/program/processes.mjs';
-import { Session, startDriver } from '../tests/program/webdriver.mjs';
+import { startAttached } from '../tests/program/webdriver.mjs';
 
 // playwright-core is the content tree's test dependency.
 const { chromium } = createRequire(new URL('../../content/package.json', import.meta.url))('playwright-core');
@@ -41,7 +40,6 @@ const PROGRAM_ORIGIN = 'fernway://localhost';
 const frameCounter = path.join(path.dirname(path.resolve(program)), 'bench', 'fernway-frame-counter');
 const REST_CPU_LIMIT = 0.05; // of one core: a resting side has settled below this
 const REST_WAIT_MS = 20000;
-const launcher = path.join(path.dirname(fileURLToPath(import.meta.url)), 'launch.sh');
 const screens = Object.entries(PLAYS).filter(([name]) => only.length === 0 || only.includes(name));
 
 /** Busy and total ticks of the whole machine, all cores. */
@@ -91,23 +89,24 @@ async function startServer(binary) {
   return { origin, stop: () => child.kill('SIGTERM') };
 }
 
-/** The program, driven through WebKitWebDriver. */
+/** The program, driven through WebKitWebDriver attached to it. */
 async function programSide(display) {
-  const driver = await startDriver(display.env);
-  const info = path.join(await mkdtemp(path.join(os.tmpdir(), 'fernway-versus-')), 'info');
-  const session = await Session.start(driver, launcher, [program, info, '--automation']);
-  await session.navigate(`${PROGRAM_ORIGIN}/index.html`);
-  const root = Number((await readFile(info, 'utf8')).split(' ')[0]);
+  const running = await startAttached(program, display.env);
+  const { session } = running;
+  const home = `${PROGRAM_ORIGIN}/index.html`;
+  await session.navigate(home);
   return {
     name: 'program',
-    root,
+    root: running.pid,
     go: (page) => session.navigate(`${PROGRAM_ORIGIN}/${page}`),
     run: (body) => session.execute(body),
-    rest: () => session.navigate(`${PROGRAM_ORIGIN}/index.html`),
-    async stop() {
-      await session.end().catch(() => {});
-      await driver.stop();
+    // From a game the home page comes in a new page process, and the command's session ends with
+    // the old one; the next command opens another.
+    async rest() {
+      await session.navigate(home).catch(() => {});
+      await waitFor(async () => (await session.execute('return document.readyState').catch(() => '')) === 'complete', 'the home page');
     },
+    stop: () => running.stop(),
   };
 }
 

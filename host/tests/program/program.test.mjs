@@ -10,7 +10,7 @@ import { after, before, test } from 'node:test';
 import { run, sleep, startDisplay, waitFor } from './display.mjs';
 import { named, pssKiB } from './processes.mjs';
 import { difference, uniformity, windowSamples } from './window_picture.mjs';
-import { HOME, startDriver, withProgram as withProgramOf } from './webdriver.mjs';
+import { HOME, startAttached, startDriver, withProgram as withProgramOf } from './webdriver.mjs';
 
 const PROGRAM = process.env.FERNWAY_PROGRAM;
 const DRAG_SOURCE = process.env.FERNWAY_DRAG_SOURCE;
@@ -240,6 +240,47 @@ test('a web process that dies brings the home page back; dying again at once lea
     await run('wmctrl', ['-i', '-c', id], display.env);
     assert.equal(await session.exitStatus(), '0');
   });
+});
+
+test('a game left for the home page hands it a fresh page process, and only then', LONG, async () => {
+  // Driven through a driver attached to the running program: a session ends with the page's
+  // process, and the attached one opens the next on the same window.
+  const program = await startAttached(PROGRAM, display.env);
+  try {
+    const { session } = program;
+    const pages = async () => (await program.processes()).filter((p) => p.name === 'WebKitWebProces');
+    const memory = async () => Math.round((await Promise.all((await program.processes()).map((p) => pssKiB(p.pid)))).reduce((a, b) => a + b, 0) / 1024);
+    const at = (pathname) =>
+      waitFor(async () => (await session.execute('return document.readyState === "complete" && location.pathname').catch(() => '')) === pathname, pathname);
+    await session.navigate(HOME);
+    await at('/index.html');
+    await session.execute("location.assign('./')");  // the home page again: same process
+    await at('/');
+    const [home] = await pages();
+    const figures = [`home ${await memory()}`];
+
+    for (const game of ['sort', 'flip']) {
+      await session.execute(`location.assign('./${game}.html')`);
+      await at(`/${game}.html`);
+      await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))").catch(() => false), `the ${game} game`);
+      const [playing] = await pages();
+      assert.equal(playing.pid, home.pid, 'a game page loads in the process it is asked from');
+      figures.push(`${game} ${await memory()}`);
+      // Its own way home; the process that asked ends with the page, and so may the command.
+      await session.execute("location.assign('./?from=game')").catch(() => {});
+      await at('/');
+      const now = await pages();
+      assert.equal(now.length, 1);
+      assert.notEqual(now[0].pid, playing.pid, `the home page after ${game} comes in a new process`);
+      home.pid = now[0].pid;
+      figures.push(`home ${await memory()}`);
+    }
+    // Twice within seconds, and neither counted as a crash (a second crash would show the crash page).
+    assert.doesNotMatch(program.log(), /the page's process/);
+    console.log(`PSS of the program and its web processes, MiB: ${figures.join(', ')}`);
+  } finally {
+    await program.stop();
+  }
 });
 
 test('a flood of requests, most of them refused, gets every answer and leaves the window answering', LONG, async () => {

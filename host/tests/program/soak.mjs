@@ -1,7 +1,9 @@
 // Soak: does the real program keep its memory over a day of visitors? Under Xvfb, driven through
-// WebKitWebDriver, it plays rounds of the five games, each play pressing what can be pressed until
-// its result's button leads home. Memory is the PSS of the program and its web processes (and
-// their private memory, which other programs mapping the same libraries leave alone), from /proc:
+// WebKitWebDriver attached to it (the home page after a game comes in a new page process, which
+// ends the session; the attached driver opens the next on the same window), it plays rounds of
+// the five games, each play pressing what can be pressed until its result's button leads home.
+// Memory is the PSS of the program and its web processes (and their private memory, which other
+// programs mapping the same libraries leave alone), from /proc:
 //   - on the home page before the first round and after every round, a few seconds after the
 //     page has loaded, so that every sample is of the same page;
 //   - the peak during every play, sampled each second;
@@ -13,15 +15,12 @@
 //   FERNWAY_PROGRAM=build/host/fernway dbus-run-session -- \
 //     node host/tests/program/soak.mjs [MINUTES] [--rounds N] [--no-fresh]
 // (scripts/soak.sh does this.) Rounds start until MINUTES have passed (default 60), or N rounds.
-import { mkdtemp, rm } from 'node:fs/promises';
-import os from 'node:os';
-import path from 'node:path';
 import { parseArgs } from 'node:util';
 import { GAME_NAMES } from '../../../content/src/framework/gameNames.mjs';
 import { pressTargetsInPage } from '../../../content/tests/browser/probes.mjs';
 import { sleep, startDisplay, waitFor } from './display.mjs';
-import { descendants, memoryKiB } from './processes.mjs';
-import { startDriver, withProgram } from './webdriver.mjs';
+import { memoryKiB } from './processes.mjs';
+import { HOME, startAttached } from './webdriver.mjs';
 
 const PROGRAM = process.env.FERNWAY_PROGRAM;
 const { values: options, positionals } = parseArgs({
@@ -91,9 +90,8 @@ const percent = (ratio) => `${(ratio * 100).toFixed(1)} %`;
  * The memory of the program and its web processes, in KiB: the PSS in total and by process name,
  * and the private memory in total.
  */
-async function programPss(driver) {
-  // The driver runs the program through a shell script, which is not the program.
-  const processes = (await descendants(driver.pid)).filter((p) => p.name !== 'run-program.sh');
+async function programPss(program) {
+  const processes = await program.processes();
   const byName = {};
   let total = 0;
   let own = 0;
@@ -112,9 +110,9 @@ const describe = ({ total, own, byName }) =>
 
 /** One run of the program: plays and the home page's memory. */
 class Player {
-  constructor(session, driver) {
-    this.session = session;
-    this.driver = driver;
+  constructor(program) {
+    this.program = program;
+    this.session = program.session;
   }
 
   async pathname() {
@@ -135,7 +133,7 @@ class Player {
   async homeSample() {
     await waitFor(() => this.onHomePage(), 'the home page');
     await sleep(HOME_SETTLE_MS);
-    return programPss(this.driver);
+    return programPss(this.program);
   }
 
   /**
@@ -149,7 +147,7 @@ class Player {
     let peak = 0;
     let ownPeak = 0;
     const sampleNow = async () => {
-      const now = await programPss(this.driver);
+      const now = await programPss(this.program);
       peak = Math.max(peak, now.total);
       ownPeak = Math.max(ownPeak, now.own);
     };
@@ -166,7 +164,7 @@ class Player {
       await waitFor(async () => (await this.pathname().catch(() => '')) === `/${game}.html`, `the ${game} page`);
       await session.execute(WATCH_ERRORS);
       if (!(await session.execute('return window.game !== undefined'))) {
-        await session.execute("location.assign('./')");
+        await session.execute("location.assign('./')").catch(() => {});  // its process may end with it
         return null;
       }
       const hudChance = HUD_PRESS_CHANCE[game] ?? 0;
@@ -175,7 +173,7 @@ class Player {
           cut = true;
           const where = await session.execute(SCENES_NOW).catch(() => '?');
           console.log(`  ${game}: play cut after ${Math.round((Date.now() - started) / 1000)} s, scenes ${where}`);
-          await session.execute("location.assign('./')");
+          await session.execute("location.assign('./')").catch(() => {});
           break;
         }
         resultShown ||= await session.execute(RESULT_SHOWN).catch(() => false);
@@ -197,13 +195,17 @@ class Player {
   }
 }
 
-const scratch = await mkdtemp(path.join(os.tmpdir(), 'fernway-soak-'));
 // A common stand screen.
 const display = await startDisplay({ width: 1920, height: 1080 });
-const driver = await startDriver(display.env);
-let runs = 0;
-const inProgram = (body) =>
-  withProgram(driver, PROGRAM, path.join(scratch, `exit-${(runs += 1)}`), (session) => body(new Player(session, driver)));
+async function inProgram(body) {
+  const program = await startAttached(PROGRAM, display.env);
+  try {
+    await program.session.navigate(HOME);
+    await body(new Player(program));
+  } finally {
+    await program.stop();
+  }
+}
 
 /** Each game played once in a freshly started program: its peak, and the home page it started from. */
 async function freshPlays() {
@@ -301,8 +303,6 @@ try {
   console.error(`soak FAILED: ${error.message}`);
   status = 1;
 } finally {
-  await driver.stop();
   await display.stop();
-  await rm(scratch, { recursive: true, force: true });
 }
 process.exit(status);

@@ -6,6 +6,7 @@ import net from 'node:net';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { sleep, waitFor } from './display.mjs';
+import { descendants } from './processes.mjs';
 
 const ELEMENT = 'element-6066-11e4-a52e-4f735466cecf';
 const WRAPPER = path.join(path.dirname(fileURLToPath(import.meta.url)), 'run-program.sh');
@@ -22,9 +23,9 @@ async function freePort() {
   return port;
 }
 
-export async function startDriver(env) {
+export async function startDriver(env, args = []) {
   const port = await freePort();
-  const child = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
+  const child = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1', ...args], {
     env,
     stdio: ['ignore', 'ignore', 'pipe'],
   });
@@ -143,6 +144,85 @@ export class Session {
 
   async end() {
     await this.cmd('DELETE', '').catch(() => {});
+  }
+}
+
+// A session on a program that runs already, through a driver attached to it (startAttached).
+// The program ends a session whenever the page's process ends, which leaving a game for the home
+// page does; a command that finds its session gone opens a new one on the same window and is sent
+// again, so that callers drive one window throughout. The command that made the page's process
+// end may itself fail ("unknown error"): the page it ran in is gone.
+export class AttachedSession extends Session {
+  constructor(base) {
+    super(base, null);
+  }
+
+  async attach() {
+    this.id = (await call(this.base, 'POST', '/session', { capabilities: {} })).sessionId;
+  }
+
+  async cmd(method, path, body) {
+    try {
+      return await super.cmd(method, path, body);
+    } catch (error) {
+      if (!(error instanceof WebDriverError) || !/invalid session id/.test(error.message)) throw error;
+      await this.attach();
+      return super.cmd(method, path, body);
+    }
+  }
+}
+
+async function accepts(port) {
+  const socket = net.connect(port, '127.0.0.1');
+  try {
+    await once(socket, 'connect');
+    return true;
+  } catch {
+    return false;
+  } finally {
+    socket.destroy();
+  }
+}
+
+// Starts `program` with --automation and WebKit's inspector server on a free local port, and
+// WebKitWebDriver attached to it (--target) rather than starting it. Returns the program's pid,
+// `processes()` (the program and everything below it), the session, the program's end
+// (`exitStatus()`: its exit code, or the signal that ended it), the end of what it wrote to
+// stderr (`log()`) and `stop()`.
+export async function startAttached(program, env) {
+  const inspector = await freePort();
+  const child = spawn(program, ['--automation'], {
+    env: { ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` },
+    stdio: ['ignore', 'ignore', 'pipe'],
+  });
+  let log = '';
+  child.stderr.on('data', (d) => (log = (log + d).slice(-65_536)));
+  const exited = once(child, 'exit').then(([code, signal]) => String(code ?? signal));
+  let driver = null;
+  try {
+    await waitFor(() => child.exitCode === null && accepts(inspector), "the program's inspector server");
+    driver = await startDriver(env, [`--target=127.0.0.1:${inspector}`]);
+    const session = new AttachedSession(driver.base);
+    await session.attach();
+    return {
+      pid: child.pid,
+      session,
+      processes: async () => [{ pid: child.pid, name: path.basename(program).slice(0, 15) }, ...(await descendants(child.pid))],
+      exitStatus: () => exited,
+      log: () => log,
+      async stop() {
+        await session.end();
+        await driver.stop();
+        if (child.exitCode === null && child.signalCode === null) {
+          child.kill('SIGTERM');
+          await exited;
+        }
+      },
+    };
+  } catch (error) {
+    await driver?.stop();
+    child.kill('SIGTERM');
+    throw error;
   }
 }
 
