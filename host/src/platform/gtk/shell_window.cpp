@@ -110,6 +110,7 @@ void ShellWindow::load_in_fresh_process(const std::string& address) {
     ShellWindow* self;
     std::string address;
   };
+  if (fresh_load_ != 0) g_source_remove(fresh_load_);  // the later address wins
   fresh_load_ = g_idle_add_full(
       G_PRIORITY_DEFAULT,
       [](gpointer data) -> gboolean {
