@@ -178,6 +178,8 @@ class Player {
         }
         resultShown ||= await session.execute(RESULT_SHOWN).catch(() => false);
         const targets = await session.execute(`return (${pressTargetsInPage})()`).catch(() => []);
+        // The result may have come since the look above, and its button may be the press.
+        resultShown ||= targets.some((t) => t.scene === 'Result');
         const wanted = targets.filter((t) => t.scene !== 'Hud' || Math.random() < hudChance);
         if (wanted.length > 0) {
           const t = wanted[Math.floor(Math.random() * wanted.length)];
