@@ -267,8 +267,16 @@ test('a game left for the home page hands it a fresh page process, and only then
       assert.equal(playing.pid, home.pid, 'a game page loads in the process it is asked from');
       figures.push(`${game} ${await memory()}`);
       // Its own way home; the process that asked ends with the page, and so may the command.
-      await session.execute("location.assign('./?from=game')").catch(() => {});
-      await at('/');
+      // Until the new one has drawn the home page, the window keeps the game's last frame.
+      const [id] = await windowIds();
+      const leaving = session.execute("location.assign('./?from=game')").catch(() => {});
+      const plain = [];
+      const arrived = at('/').then(() => 'home');
+      while ((await Promise.race([arrived, sleep(0).then(() => 'still')])) === 'still') {
+        plain.push(uniformity(await windowSamples(id, display.env)) > PLAIN);
+      }
+      await leaving;
+      assert.ok(plain.length > 0 && !plain.includes(true), `a blank window while the home page came: ${plain}`);
       const now = await pages();
       assert.equal(now.length, 1);
       assert.notEqual(now[0].pid, playing.pid, `the home page after ${game} comes in a new process`);

@@ -9,6 +9,10 @@ namespace fernway::gtk {
 namespace {
 
 constexpr const char* kBridgeChannel = "shell";
+// How long the last frame of a page left for a fresh process stays over the view: at most, and
+// after the view has drawn the next page loaded.
+constexpr guint kCoverLimitMs = 10'000;
+constexpr guint kCoverAfterDrawnMs = 50;
 
 void install_page_bridge(WebKitUserContentManager* manager, const std::string& origin_pattern) {
   const char* allow[] = {origin_pattern.c_str(), nullptr};
@@ -75,9 +79,13 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const V
 
   pages_ = gtk_stack_new();
   gtk_stack_add_named(GTK_STACK(pages_), GTK_WIDGET(view_.get()), "view");
-  gtk_container_add(GTK_CONTAINER(window), pages_);
+  overlay_ = gtk_overlay_new();
+  gtk_container_add(GTK_CONTAINER(overlay_), pages_);
+  gtk_container_add(GTK_CONTAINER(window), overlay_);
   g_signal_connect(view_.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
   g_signal_connect(view_.get(), "close", G_CALLBACK(on_view_close), this);
+  g_signal_connect(view_.get(), "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect_after(view_.get(), "draw", G_CALLBACK(on_view_drawn), this);
   g_signal_connect(view_.get(), "web-process-terminated", G_CALLBACK(on_web_process_terminated),
                    this);
   g_signal_connect(webkit_web_view_get_user_content_manager(view_.get()),
@@ -92,6 +100,7 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const V
 
 ShellWindow::~ShellWindow() {
   if (fresh_load_ != 0) g_source_remove(fresh_load_);
+  if (uncover_ != 0) g_source_remove(uncover_);
   g_signal_handlers_disconnect_by_data(view_.get(), this);
   g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_.get()), this);
   g_signal_handlers_disconnect_by_data(window_.get(), this);
@@ -116,6 +125,7 @@ void ShellWindow::load_in_fresh_process(const std::string& address) {
       [](gpointer data) -> gboolean {
         auto* fresh = static_cast<Fresh*>(data);
         fresh->self->fresh_load_ = 0;
+        fresh->self->cover_with_last_frame();
         webkit_web_view_terminate_web_process(fresh->self->view_.get());
         fresh->self->load(fresh->address);
         return G_SOURCE_REMOVE;
@@ -123,7 +133,62 @@ void ShellWindow::load_in_fresh_process(const std::string& address) {
       new Fresh{this, address}, [](gpointer data) { delete static_cast<Fresh*>(data); });
 }
 
+void ShellWindow::cover_with_last_frame() {
+  // A new page process shows nothing until its page is drawn: the window keeps the last frame of
+  // the page it leaves over the view meanwhile, as a navigation within one process does.
+  GtkWidget* view = GTK_WIDGET(view_.get());
+  GdkWindow* drawn = gtk_widget_get_window(view);
+  const int width = gtk_widget_get_allocated_width(view);
+  const int height = gtk_widget_get_allocated_height(view);
+  if (drawn == nullptr || width <= 0 || height <= 0) return;
+  const int scale = gtk_widget_get_scale_factor(view);
+  cairo_surface_t* frame = gdk_window_create_similar_image_surface(
+      drawn, CAIRO_FORMAT_ARGB32, width * scale, height * scale, scale);
+  cairo_t* cr = cairo_create(frame);
+  gtk_widget_draw(view, cr);
+  cairo_destroy(cr);
+  uncover();
+  cover_ = gtk_image_new_from_surface(frame);
+  cairo_surface_destroy(frame);
+  gtk_overlay_add_overlay(GTK_OVERLAY(overlay_), cover_);
+  gtk_widget_show(cover_);
+  // Whatever becomes of the load, the cover goes.
+  uncover_ = g_timeout_add(kCoverLimitMs, on_uncover, this);
+}
+
+void ShellWindow::uncover() {
+  loaded_under_cover_ = false;
+  if (uncover_ != 0) g_source_remove(uncover_);
+  uncover_ = 0;
+  if (cover_ != nullptr) gtk_widget_destroy(cover_);
+  cover_ = nullptr;
+}
+
+gboolean ShellWindow::on_uncover(gpointer data) {
+  auto* self = static_cast<ShellWindow*>(data);
+  self->uncover_ = 0;  // this source ends with the call
+  self->uncover();
+  return G_SOURCE_REMOVE;
+}
+
+void ShellWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+  auto* self = static_cast<ShellWindow*>(data);
+  if (event == WEBKIT_LOAD_FINISHED && self->cover_ != nullptr) self->loaded_under_cover_ = true;
+}
+
+gboolean ShellWindow::on_view_drawn(GtkWidget*, cairo_t*, gpointer data) {
+  // Loaded is not yet drawn: the cover goes once the view has drawn a frame of the loaded page.
+  auto* self = static_cast<ShellWindow*>(data);
+  if (self->loaded_under_cover_) {
+    self->loaded_under_cover_ = false;
+    g_source_remove(self->uncover_);
+    self->uncover_ = g_timeout_add(kCoverAfterDrawnMs, on_uncover, self);
+  }
+  return FALSE;
+}
+
 void ShellWindow::show_crash_page(const CrashPageText& text) {
+  uncover();
   if (crash_page_ == nullptr) {
     crash_page_ = create_crash_page(text, on_reload_pressed, this);
     gtk_stack_add_named(GTK_STACK(pages_), crash_page_, "crash");

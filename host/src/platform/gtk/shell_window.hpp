@@ -40,6 +40,9 @@ class ShellWindow final : public Shell {
   void post_reply(ReplyTo reply_to, const RouterReply& reply) override;
   // Ends the page's process and loads `address` in a new one.
   void load_in_fresh_process(const std::string& address);
+  // Puts the view's last frame over it until the next page has loaded; takes it away.
+  void cover_with_last_frame();
+  void uncover();
 
   static gboolean on_decide_policy(WebKitWebView* view, WebKitPolicyDecision* decision,
                                    WebKitPolicyDecisionType type, gpointer self);
@@ -49,6 +52,9 @@ class ShellWindow final : public Shell {
   static void on_web_process_terminated(WebKitWebView* view,
                                         WebKitWebProcessTerminationReason reason, gpointer self);
   static void on_reload_pressed(GtkButton* button, gpointer self);
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static gboolean on_uncover(gpointer self);
+  static gboolean on_view_drawn(GtkWidget* view, cairo_t* cr, gpointer self);
   static void on_destroy(GtkWidget* window, gpointer self);
 
   struct PendingReply {
@@ -58,7 +64,11 @@ class ShellWindow final : public Shell {
 
   GObjectPtr<GtkWidget> window_;  // our reference; GTK keeps its own while the window is open
   GObjectPtr<WebKitWebView> view_;
+  GtkWidget* overlay_;               // pages_, and the cover over them while one is shown
   GtkWidget* pages_;                 // the web view, or the crash page in its place
+  GtkWidget* cover_ = nullptr;       // the last frame of a page left for a fresh process
+  guint uncover_ = 0;                // when the cover goes
+  bool loaded_under_cover_ = false;  // the next page has loaded, not yet drawn
   GtkWidget* crash_page_ = nullptr;  // made when first shown; owned by the window
   std::map<ReplyTo, PendingReply> pending_;
   ReplyTo next_reply_ = 0;
