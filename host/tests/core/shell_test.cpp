@@ -97,7 +97,8 @@ TEST(Shell, DecidesEveryNavigationFromTheAddressItsKindAndThePageShown) {
       {"fernway://localhost/index.html", load, Verdict::allow, "about:blank"},
       {"fernway://localhost/index.html", load, Verdict::allow, "fernway://localhostile/catch.html"},
       {"fernway://localhost/flip.html", load, Verdict::allow, "fernway://localhost/catch.html"},
-      {"fernway://localhost/index.html.bak", load, Verdict::allow, "fernway://localhost/catch.html"},
+      {"fernway://localhost/index.html.bak", load, Verdict::allow,
+       "fernway://localhost/catch.html"},
       {"fernway://localhost/index.html", NavigationKind::new_window, Verdict::refuse,
        "fernway://localhost/catch.html"},
   };
