@@ -254,9 +254,11 @@ test('a game left for the home page hands it a fresh page process, and only then
       waitFor(async () => (await session.execute('return document.readyState === "complete" && location.pathname').catch(() => '')) === pathname, pathname);
     await session.navigate(HOME);
     await at('/index.html');
+    const [first] = await pages();
     await session.execute("location.assign('./')");  // the home page again: same process
     await at('/');
     const [home] = await pages();
+    assert.equal(home.pid, first.pid, 'the home page loaded again from itself keeps its process');
     const figures = [`home ${await memory()}`];
 
     for (const game of ['sort', 'flip']) {
