@@ -40,9 +40,10 @@ try {
         await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))"), 'the rules screen');
         await session.execute(START_PLAY);
         await sleep(playMs);
-        // In a new page process, which ends the session; the next command opens another.
-        await session.navigate(`${ORIGIN}/index.html`).catch(() => {});
-        await waitFor(async () => (await session.execute('return document.readyState').catch(() => '')) === 'complete', 'the home page');
+        // The page's own way, as its buttons go: the home page comes in a new page process,
+        // which ends the session; the next command opens another.
+        await session.execute("location.assign('./')").catch(() => {});
+        await waitFor(async () => (await session.execute('return document.readyState === "complete" && location.pathname').catch(() => '')) === '/', 'the home page');
         await sleep(1000);
         line.push(`${game} ${await pss()}`);
       }

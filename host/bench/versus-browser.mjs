@@ -100,11 +100,11 @@ async function programSide(display) {
     root: running.pid,
     go: (page) => session.navigate(`${PROGRAM_ORIGIN}/${page}`),
     run: (body) => session.execute(body),
-    // From a game the home page comes in a new page process, and the command's session ends with
-    // the old one; the next command opens another.
+    // The page's own way home, as its buttons go: from a game the home page comes in a new page
+    // process, and the command's session ends with the old one; the next command opens another.
     async rest() {
-      await session.navigate(home).catch(() => {});
-      await waitFor(async () => (await session.execute('return document.readyState').catch(() => '')) === 'complete', 'the home page');
+      await session.execute("location.assign('./')").catch(() => {});
+      await waitFor(async () => (await session.execute('return document.readyState === "complete" && location.pathname').catch(() => '')) === '/', 'the home page');
     },
     stop: () => running.stop(),
   };
