@@ -16,15 +16,13 @@ const running = await startAttached(program, display.env).catch(async (error) =>
   throw error;
 });
 const { session } = running;
-const shows = (pathname) =>
-  waitFor(async () => (await session.execute('return document.readyState === "complete" && location.pathname').catch(() => '')) === pathname, pathname);
 const median = (values) => values.slice().sort((a, b) => a - b)[values.length >> 1];
 
 async function timeHome() {
   const started = Date.now();
   // From a game, the command's page process ends before it answers.
   await session.execute("location.assign('./')").catch(() => {});
-  await shows('/');
+  await session.showsPage('/');
   return Date.now() - started;
 }
 

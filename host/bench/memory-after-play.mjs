@@ -85,33 +85,29 @@ async function memory(detail) {
   }
   return line;
 }
-const pathname = (session) =>
-  session.execute('return document.readyState === "complete" ? location.pathname : ""').catch(() => '');
 
 try {
-  {
-    await session.navigate(`${ORIGIN}/index.html`);
-    await sleep(5000);
-    console.log(`PSS, MiB; home page at start: ${await memory(true)}`);
-    for (const game of games) {
-      await session.execute(`location.assign('./${game}.html')`);
-      await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))").catch(() => false), 'the rules screen');
-      await session.execute(START_PLAY);
-      await sleep(Number(options.play) * 1000);
-      console.log(`${game}, in play: ${await memory(true)}`);
-      // In a new page process, which ends the session; the next command opens another.
-      await session.execute("location.assign('./')").catch(() => {});
-      await waitFor(async () => (await pathname(session)) === '/', 'the home page');
-      const left = Date.now();
-      for (const [i, s] of waits.entries()) {
-        await sleep(Math.max(0, s * 1000 - (Date.now() - left)));
-        console.log(`  home page ${s} s after: ${await memory(i === waits.length - 1)}`);
-      }
-      if (options.collect) {
-        await session.execute(MAKE_GARBAGE);
-        await sleep(10_000);
-        console.log(`  10 s after a collection: ${await memory(true)}`);
-      }
+  await session.navigate(`${ORIGIN}/index.html`);
+  await sleep(5000);
+  console.log(`PSS, MiB; home page at start: ${await memory(true)}`);
+  for (const game of games) {
+    await session.execute(`location.assign('./${game}.html')`);
+    await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))").catch(() => false), 'the rules screen');
+    await session.execute(START_PLAY);
+    await sleep(Number(options.play) * 1000);
+    console.log(`${game}, in play: ${await memory(true)}`);
+    // In a new page process, which ends the session; the next command opens another.
+    await session.execute("location.assign('./')").catch(() => {});
+    await session.showsPage('/');
+    const left = Date.now();
+    for (const [i, s] of waits.entries()) {
+      await sleep(Math.max(0, s * 1000 - (Date.now() - left)));
+      console.log(`  home page ${s} s after: ${await memory(i === waits.length - 1)}`);
+    }
+    if (options.collect) {
+      await session.execute(MAKE_GARBAGE);
+      await sleep(10_000);
+      console.log(`  10 s after a collection: ${await memory(true)}`);
     }
   }
 } finally {

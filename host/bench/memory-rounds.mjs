@@ -28,27 +28,25 @@ async function pss() {
   return `${mib(total)} (web ${mib(byName.WebKitWebProces ?? 0)})`;
 }
 try {
-  {
-    await session.navigate(`${ORIGIN}/index.html`);
-    await sleep(3000);
-    console.log(`PSS in MiB, program and web view processes (the web process alone), on the home page after each play`);
-    console.log(`start: ${await pss()}`);
-    for (let r = 1; r <= rounds; r++) {
-      const line = [];
-      for (const game of GAME_NAMES) {
-        await session.navigate(`${ORIGIN}/${game}.html`);
-        await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))"), 'the rules screen');
-        await session.execute(START_PLAY);
-        await sleep(playMs);
-        // The page's own way, as its buttons go: the home page comes in a new page process,
-        // which ends the session; the next command opens another.
-        await session.execute("location.assign('./')").catch(() => {});
-        await waitFor(async () => (await session.execute('return document.readyState === "complete" && location.pathname').catch(() => '')) === '/', 'the home page');
-        await sleep(1000);
-        line.push(`${game} ${await pss()}`);
-      }
-      console.log(`round ${r}: ${line.join(', ')}`);
+  await session.navigate(`${ORIGIN}/index.html`);
+  await sleep(3000);
+  console.log(`PSS in MiB, program and web view processes (the web process alone), on the home page after each play`);
+  console.log(`start: ${await pss()}`);
+  for (let r = 1; r <= rounds; r++) {
+    const line = [];
+    for (const game of GAME_NAMES) {
+      await session.navigate(`${ORIGIN}/${game}.html`);
+      await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))"), 'the rules screen');
+      await session.execute(START_PLAY);
+      await sleep(playMs);
+      // The page's own way, as its buttons go: the home page comes in a new page process,
+      // which ends the session; the next command opens another.
+      await session.execute("location.assign('./')").catch(() => {});
+      await session.showsPage('/');
+      await sleep(1000);
+      line.push(`${game} ${await pss()}`);
     }
+    console.log(`round ${r}: ${line.join(', ')}`);
   }
 } finally {
   await running.stop();

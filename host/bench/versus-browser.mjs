@@ -104,7 +104,7 @@ async function programSide(display) {
     // process, and the command's session ends with the old one; the next command opens another.
     async rest() {
       await session.execute("location.assign('./')").catch(() => {});
-      await waitFor(async () => (await session.execute('return document.readyState === "complete" && location.pathname').catch(() => '')) === '/', 'the home page');
+      await session.showsPage('/');
     },
     stop: () => running.stop(),
   };

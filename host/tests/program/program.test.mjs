@@ -250,20 +250,18 @@ test('a game left for the home page hands it a fresh page process, and only then
     const { session } = program;
     const pages = async () => (await program.processes()).filter((p) => p.name === 'WebKitWebProces');
     const memory = async () => Math.round((await Promise.all((await program.processes()).map((p) => pssKiB(p.pid)))).reduce((a, b) => a + b, 0) / 1024);
-    const at = (pathname) =>
-      waitFor(async () => (await session.execute('return document.readyState === "complete" && location.pathname').catch(() => '')) === pathname, pathname);
     await session.navigate(HOME);
-    await at('/index.html');
+    await session.showsPage('/index.html');
     const [first] = await pages();
     await session.execute("location.assign('./')");  // the home page again: same process
-    await at('/');
+    await session.showsPage('/');
     const [home] = await pages();
     assert.equal(home.pid, first.pid, 'the home page loaded again from itself keeps its process');
     const figures = [`home ${await memory()}`];
 
     for (const game of ['sort', 'flip']) {
       await session.execute(`location.assign('./${game}.html')`);
-      await at(`/${game}.html`);
+      await session.showsPage(`/${game}.html`);
       await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))").catch(() => false), `the ${game} game`);
       const [playing] = await pages();
       assert.equal(playing.pid, home.pid, 'a game page loads in the process it is asked from');
@@ -273,7 +271,7 @@ test('a game left for the home page hands it a fresh page process, and only then
       const [id] = await windowIds();
       const leaving = session.execute("location.assign('./?from=game')").catch(() => {});
       const plain = [];
-      const arrived = at('/').then(() => 'home');
+      const arrived = session.showsPage('/').then(() => 'home');
       while ((await Promise.race([arrived, sleep(0).then(() => 'still')])) === 'still') {
         plain.push(uniformity(await windowSamples(id, display.env)) > PLAIN);
       }

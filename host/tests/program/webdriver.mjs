@@ -142,6 +142,12 @@ export class Session {
     });
   }
 
+  // Waits until the page at `pathname` is shown and loaded; a session lost meanwhile is no error.
+  showsPage(pathname, timeout) {
+    const now = 'return document.readyState === "complete" && location.pathname';
+    return waitFor(async () => (await this.execute(now).catch(() => '')) === pathname, pathname, timeout);
+  }
+
   async end() {
     await this.cmd('DELETE', '').catch(() => {});
   }
