@@ -20,9 +20,7 @@ const median = (values) => values.slice().sort((a, b) => a - b)[values.length >>
 
 async function timeHome() {
   const started = Date.now();
-  // From a game, the command's page process ends before it answers.
-  await session.execute("location.assign('./')").catch(() => {});
-  await session.showsPage('/');
+  await session.leaveForHome();
   return Date.now() - started;
 }
 

@@ -96,9 +96,7 @@ try {
     await session.execute(START_PLAY);
     await sleep(Number(options.play) * 1000);
     console.log(`${game}, in play: ${await memory(true)}`);
-    // In a new page process, which ends the session; the next command opens another.
-    await session.execute("location.assign('./')").catch(() => {});
-    await session.showsPage('/');
+    await session.leaveForHome();
     const left = Date.now();
     for (const [i, s] of waits.entries()) {
       await sleep(Math.max(0, s * 1000 - (Date.now() - left)));

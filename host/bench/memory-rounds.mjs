@@ -39,10 +39,7 @@ try {
       await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))"), 'the rules screen');
       await session.execute(START_PLAY);
       await sleep(playMs);
-      // The page's own way, as its buttons go: the home page comes in a new page process,
-      // which ends the session; the next command opens another.
-      await session.execute("location.assign('./')").catch(() => {});
-      await session.showsPage('/');
+      await session.leaveForHome();
       await sleep(1000);
       line.push(`${game} ${await pss()}`);
     }

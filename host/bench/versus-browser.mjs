@@ -100,12 +100,7 @@ async function programSide(display) {
     root: running.pid,
     go: (page) => session.navigate(`${PROGRAM_ORIGIN}/${page}`),
     run: (body) => session.execute(body),
-    // The page's own way home, as its buttons go: from a game the home page comes in a new page
-    // process, and the command's session ends with the old one; the next command opens another.
-    async rest() {
-      await session.execute("location.assign('./')").catch(() => {});
-      await session.showsPage('/');
-    },
+    rest: () => session.leaveForHome(),
     stop: () => running.stop(),
   };
 }

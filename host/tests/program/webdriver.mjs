@@ -148,6 +148,14 @@ export class Session {
     return waitFor(async () => (await this.execute(now).catch(() => '')) === pathname, pathname, timeout);
   }
 
+  // Goes home the page's own way, as its buttons do, and waits for the home page. From a game the
+  // home page comes in a new page process (a WebDriver "navigate" never does), and the session may
+  // end with the old one; the next command opens another.
+  async leaveForHome() {
+    await this.execute("location.assign('./')").catch(() => {});
+    await this.showsPage('/');
+  }
+
   async end() {
     await this.cmd('DELETE', '').catch(() => {});
   }
