@@ -161,6 +161,15 @@ fi
 # Starts wine's own services now, with no output to hold open: started by a test, they would
 # keep its pipes open and the test would never seem to end.
 unlocked wineboot </dev/null >/dev/null 2>&1
+# The window tests' prefix is made now too: a new prefix's first start takes a while and writes
+# wine's own lines, which no test should meet. Its server then ends: each window test starts
+# one on a display of its own.
+if [[ ! -f $FERNWAY_WINE_WINDOW_PREFIX/system.reg ]]; then
+  echo "windows: creating the wine prefix $FERNWAY_WINE_WINDOW_PREFIX"
+  mkdir -p "$FERNWAY_WINE_WINDOW_PREFIX"
+  WINEPREFIX=$FERNWAY_WINE_WINDOW_PREFIX unlocked wineboot -i </dev/null >/dev/null 2>&1
+  WINEPREFIX=$FERNWAY_WINE_WINDOW_PREFIX unlocked wineserver -w
+fi
 
 # The content tree comes from the Linux build folder.
 unlocked scripts/build.sh --target content

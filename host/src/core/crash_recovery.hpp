@@ -1,5 +1,6 @@
 // What to do when the web view's content process dies: bring the home page back, but never
-// restart a page that keeps killing its process.
+// restart a page that keeps killing its process. And when a page stops answering: nothing
+// until it has stayed so for a while.
 #pragma once
 
 #include <chrono>
@@ -22,6 +23,25 @@ class CrashRecovery {
 
  private:
   std::optional<Clock::time_point> last_crash_;
+};
+
+// A web view reports a page that stopped answering again every few seconds, for as long as it
+// lasts. A busy machine makes a few such reports and recovers; only a page that stays
+// unanswering for kPatience is given up as dead.
+class UnresponsivePage {
+ public:
+  using Clock = CrashRecovery::Clock;
+  static constexpr std::chrono::seconds kPatience{15};
+  // Reports further apart than this belong to separate spells: the page answered in between.
+  static constexpr std::chrono::seconds kSpellGap{10};
+
+  // A report at `now`; whether the page has now been unanswering for kPatience (the spell
+  // then ends: the next report starts another).
+  bool on_report(Clock::time_point now);
+
+ private:
+  std::optional<Clock::time_point> spell_start_;
+  std::optional<Clock::time_point> last_report_;
 };
 
 }  // namespace fernway

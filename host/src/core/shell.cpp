@@ -57,4 +57,8 @@ void Shell::page_process_died(CrashRecovery::Clock::time_point now) {
   }
 }
 
+void Shell::page_process_unresponsive(CrashRecovery::Clock::time_point now) {
+  if (unresponsive_.on_report(now)) page_process_died(now);
+}
+
 }  // namespace fernway

@@ -97,6 +97,11 @@ class Shell : public WindowControl {
   // CrashRecovery::kRepeatWindow, when the crash page takes its place.
   void page_process_died(CrashRecovery::Clock::time_point now = CrashRecovery::Clock::now());
 
+  // The web view reports at `now` that the page's process does not answer; once it has not for
+  // UnresponsivePage::kPatience, as page_process_died().
+  void page_process_unresponsive(
+      CrashRecovery::Clock::time_point now = CrashRecovery::Clock::now());
+
   // The page asked to close its window (window.close() in script).
   void page_requested_close() { close(); }
 
@@ -124,6 +129,7 @@ class Shell : public WindowControl {
   const AssetStore& assets_;
   RequestRouter router_;
   CrashRecovery recovery_;
+  UnresponsivePage unresponsive_;
 };
 
 }  // namespace fernway

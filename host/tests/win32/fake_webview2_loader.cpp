@@ -2,14 +2,23 @@
 // wine, where no WebView2 runtime can be installed. The environment variable FERNWAY_TEST_RUNTIME
 // says which runtime it plays:
 //
-//   unset or "installed"  a version, and a web view that loads whatever it is sent to
-//   "crashing"            the same, but the page's process fails on the first two loads
-//   "not-found"           HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), no version
-//   "no-version"          S_OK, no version
-//   "denied"              E_ACCESSDENIED, no version
+//   unset or "installed"    a version, and a web view that loads whatever it is sent to
+//   "crashing"              the same, but the page's process exits on the first two loads
+//   "unresponsive"          the page stops answering after the first load: reported every second
+//                           until the page is loaded again
+//   "browser-exits"         the browser process exits after each of the first two loads
+//   "environment-fails"     every environment fails (kEnvironmentFailure)
+//   "environment-fails-once" the first environment fails, the next one is made
+//   "controller-fails"      the environment makes no controller (kControllerFailure)
+//   "bridge-fails"          the page bridge is not added (E_FAIL)
+//   "slow-start"            the environment comes after 3 s, as on a cold machine
+//   "not-found"             HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), no version
+//   "no-version"            S_OK, no version
+//   "denied"                E_ACCESSDENIED, no version
 //
 // What the program asks of the web view is written, a line each, to the file that
-// FERNWAY_TEST_LOG names: "bounds LEFT TOP RIGHT BOTTOM", "visible 0|1", "navigate ADDRESS".
+// FERNWAY_TEST_LOG names: "environment" (each one asked for), "controller" (each one made),
+// "bounds LEFT TOP RIGHT BOTTOM", "visible 0|1", "focus", "navigate ADDRESS".
 // Every answer of WebView2 arrives later, from the program's message loop, as WebView2's do.
 #include <windows.h>
 #include <wrl/client.h>
@@ -27,6 +36,10 @@
 namespace {
 
 using Microsoft::WRL::ComPtr;
+
+// Failures with codes of their own, for the program's message to name.
+constexpr HRESULT kEnvironmentFailure = HRESULT_FROM_WIN32(ERROR_INVALID_STATE);
+constexpr HRESULT kControllerFailure = HRESULT_FROM_WIN32(ERROR_NOT_SUPPORTED);
 
 std::wstring setting(const wchar_t* name) {
   wchar_t buffer[MAX_PATH] = {};
@@ -65,23 +78,35 @@ void CALLBACK run_pending(HWND, UINT, UINT_PTR timer, DWORD) {
   pending().erase(found);
   call();
 }
-void soon(std::function<void()> later) {
-  pending()[SetTimer(nullptr, 0, 0, run_pending)] = std::move(later);
+void soon(std::function<void()> later, UINT ms = 0) {
+  pending()[SetTimer(nullptr, 0, ms, run_pending)] = std::move(later);
 }
 
-template <typename Fake>
-ComPtr<Fake> make() {
+bool plays(const wchar_t* runtime) {
+  return setting(L"FERNWAY_TEST_RUNTIME") == runtime;
+}
+
+// Loads across every web view of the process: a web view made again counts on.
+int loads = 0;
+int environments = 0;
+
+template <typename Fake, typename... Args>
+ComPtr<Fake> make(Args&&... args) {
   ComPtr<Fake> fake;
-  fake.Attach(new Fake());
+  fake.Attach(new Fake(std::forward<Args>(args)...));
   return fake;
 }
 
 class ProcessFailedArgs final : public Stub<ICoreWebView2ProcessFailedEventArgs> {
  public:
+  explicit ProcessFailedArgs(COREWEBVIEW2_PROCESS_FAILED_KIND kind) : kind_(kind) {}
   HRESULT STDMETHODCALLTYPE get_ProcessFailedKind(COREWEBVIEW2_PROCESS_FAILED_KIND* kind) override {
-    *kind = COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED;
+    *kind = kind_;
     return S_OK;
   }
+
+ private:
+  COREWEBVIEW2_PROCESS_FAILED_KIND kind_;
 };
 
 class View final : public Stub<ICoreWebView2> {
@@ -93,7 +118,8 @@ class View final : public Stub<ICoreWebView2> {
   HRESULT STDMETHODCALLTYPE AddScriptToExecuteOnDocumentCreated(
       LPCWSTR, ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler* done) override {
     ComPtr<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler> handler(done);
-    soon([handler] { handler->Invoke(S_OK, L"bridge"); });
+    const HRESULT result = plays(L"bridge-fails") ? E_FAIL : S_OK;
+    soon([handler, result] { handler->Invoke(result, result == S_OK ? L"bridge" : nullptr); });
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE
@@ -102,13 +128,12 @@ class View final : public Stub<ICoreWebView2> {
   }
   HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR uri) override {
     log("navigate " + narrow(uri));
-    if (setting(L"FERNWAY_TEST_RUNTIME") == L"crashing" && ++loads_ <= 2) {
-      ComPtr<View> self(this);
-      soon([self] {
-        auto args = make<ProcessFailedArgs>();
-        self->process_failed_->Invoke(self.Get(), args.Get());
-      });
-    }
+    const int load = ++loads;
+    if (plays(L"crashing") && load <= 2)
+      fail_soon(COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED);
+    if (plays(L"browser-exits") && load <= 2)
+      fail_soon(COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED);
+    if (plays(L"unresponsive") && load == 1) unresponsive_while(load);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE add_ProcessFailed(ICoreWebView2ProcessFailedEventHandler* handler,
@@ -117,7 +142,10 @@ class View final : public Stub<ICoreWebView2> {
     token->value = 1;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE remove_ProcessFailed(EventRegistrationToken) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE remove_ProcessFailed(EventRegistrationToken) override {
+    process_failed_.Reset();
+    return S_OK;
+  }
   // The other events: followed, never raised.
 #define FERNWAY_QUIET_EVENT(event, handler)                                                 \
   HRESULT STDMETHODCALLTYPE add_##event(handler*, EventRegistrationToken* token) override { \
@@ -136,8 +164,31 @@ class View final : public Stub<ICoreWebView2> {
 #undef FERNWAY_QUIET_EVENT
 
  private:
+  void fail_soon(COREWEBVIEW2_PROCESS_FAILED_KIND kind, UINT ms = 0) {
+    ComPtr<View> self(this);
+    soon(
+        [self, kind] {
+          if (!self->process_failed_) return;  // the program let go of this web view
+          auto args = make<ProcessFailedArgs>(kind);
+          self->process_failed_->Invoke(self.Get(), args.Get());
+        },
+        ms);
+  }
+  // Reported every second until the next load.
+  void unresponsive_while(int load) {
+    ComPtr<View> self(this);
+    soon(
+        [self, load] {
+          if (!self->process_failed_ || loads != load) return;
+          auto args =
+              make<ProcessFailedArgs>(COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE);
+          self->process_failed_->Invoke(self.Get(), args.Get());
+          self->unresponsive_while(load);
+        },
+        1000);
+  }
+
   ComPtr<ICoreWebView2ProcessFailedEventHandler> process_failed_;
-  int loads_ = 0;
 };
 
 class Controller final : public Stub<ICoreWebView2Controller4> {
@@ -155,7 +206,10 @@ class Controller final : public Stub<ICoreWebView2Controller4> {
     log(visible ? "visible 1" : "visible 0");
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON) override { return S_OK; }
+  HRESULT STDMETHODCALLTYPE MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON) override {
+    log("focus");
+    return S_OK;
+  }
   HRESULT STDMETHODCALLTYPE NotifyParentWindowPositionChanged() override { return S_OK; }
   HRESULT STDMETHODCALLTYPE Close() override { return S_OK; }
 
@@ -166,11 +220,19 @@ class Controller final : public Stub<ICoreWebView2Controller4> {
 class Environment final : public Stub<ICoreWebView2Environment> {
  public:
   HRESULT STDMETHODCALLTYPE CreateCoreWebView2Controller(
-      HWND, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* done) override {
+      HWND parent, ICoreWebView2CreateCoreWebView2ControllerCompletedHandler* done) override {
     ComPtr<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler> handler(done);
-    soon([handler] {
-      auto controller = make<Controller>();
-      handler->Invoke(S_OK, controller.Get());
+    soon([handler, parent] {
+      // As WebView2 answers when the parent window has gone meanwhile.
+      if (!IsWindow(parent)) {
+        handler->Invoke(E_ABORT, nullptr);
+      } else if (plays(L"controller-fails")) {
+        handler->Invoke(kControllerFailure, nullptr);
+      } else {
+        log("controller");
+        auto controller = make<Controller>();
+        handler->Invoke(S_OK, controller.Get());
+      }
     });
     return S_OK;
   }
@@ -195,10 +257,18 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
 extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE CreateCoreWebView2EnvironmentWithOptions(
     PCWSTR, PCWSTR, ICoreWebView2EnvironmentOptions*,
     ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done) {
+  log("environment");
   ComPtr<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler> handler(done);
-  soon([handler] {
-    auto environment = make<Environment>();
-    handler->Invoke(S_OK, environment.Get());
-  });
+  const int attempt = ++environments;
+  if (plays(L"environment-fails") || (plays(L"environment-fails-once") && attempt == 1)) {
+    soon([handler] { handler->Invoke(kEnvironmentFailure, nullptr); });
+    return S_OK;
+  }
+  soon(
+      [handler] {
+        auto environment = make<Environment>();
+        handler->Invoke(S_OK, environment.Get());
+      },
+      plays(L"slow-start") ? 3000 : 0);
   return S_OK;
 }

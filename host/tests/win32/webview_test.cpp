@@ -214,10 +214,13 @@ class FakeRequest final : public Stub<ICoreWebView2WebResourceRequest> {
 
 class FakeResourceArgs final : public Stub<ICoreWebView2WebResourceRequestedEventArgs> {
  public:
-  explicit FakeResourceArgs(std::wstring uri) : request_(make<FakeRequest>(std::move(uri))) {}
+  // `readable`: false for a request WebView2 cannot hand over (the handler then fails).
+  explicit FakeResourceArgs(std::wstring uri, bool readable = true)
+      : request_(make<FakeRequest>(std::move(uri))), readable_(readable) {}
   ComPtr<ICoreWebView2WebResourceResponse> response;
 
   HRESULT STDMETHODCALLTYPE get_Request(ICoreWebView2WebResourceRequest** out) override {
+    if (!readable_) return E_UNEXPECTED;
     request_.CopyTo(reinterpret_cast<FakeRequest**>(out));
     return S_OK;
   }
@@ -228,6 +231,7 @@ class FakeResourceArgs final : public Stub<ICoreWebView2WebResourceRequestedEven
 
  private:
   ComPtr<FakeRequest> request_;
+  bool readable_;
 };
 
 class FakeNavigationArgs final : public Stub<ICoreWebView2NavigationStartingEventArgs> {
@@ -337,8 +341,11 @@ class WebViewCom : public ::testing::Test {
                 {"/assets/picture.png", kPicture}}),
         context_{kIdentity, kMainWindow, &store_.store(), kMainWindowPermissions, {}},
         shell_(context_) {
-    web_view_ = std::make_unique<WebView>(shell_, environment_.Get(), controller_.Get(),
-                                          [this] { shell_.go_home(); });
+    web_view_ = std::make_unique<WebView>(
+        shell_, environment_.Get(), controller_.Get(),
+        WebView::Events{
+            [this] { shell_.go_home(); }, [this] { events_.push_back("browser exited"); },
+            [this](RunFailure failure) { events_.push_back("failed: " + failure.cause); }});
     shell_.view = web_view_.get();
   }
 
@@ -353,6 +360,7 @@ class WebViewCom : public ::testing::Test {
   ComPtr<FakeEnvironment> environment_ = make<FakeEnvironment>();
   ComPtr<FakeController> controller_ = make<FakeController>();
   std::unique_ptr<WebView> web_view_;
+  std::vector<std::string> events_;  // what the web view told its window
 };
 
 TEST_F(WebViewCom, SetsUpAKioskViewAndLoadsHomeOnceTheBridgeIsIn) {
@@ -380,6 +388,15 @@ TEST_F(WebViewCom, SetsUpAKioskViewAndLoadsHomeOnceTheBridgeIsIn) {
   EXPECT_TRUE(view().navigated.empty()) << "nothing loads before the bridge is in place";
   bridge_added();
   EXPECT_EQ(view().navigated, std::vector<std::wstring>{L"http://fernway.localhost/index.html"});
+  EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(WebViewCom, ABridgeThatIsNotAddedIsAFailureNamingItsCode) {
+  view().script_added->Invoke(E_ACCESSDENIED, nullptr);
+  EXPECT_TRUE(view().navigated.empty());
+  ASSERT_EQ(events_.size(), 1u);
+  EXPECT_TRUE(events_[0].starts_with("failed: cannot add the page bridge: 0x80070005 "))
+      << events_[0];
 }
 
 TEST_F(WebViewCom, AnswersContentRequestsWithStatusTypeHeadersAndTheExactBytes) {
@@ -406,6 +423,16 @@ TEST_F(WebViewCom, AnswersContentRequestsWithStatusTypeHeadersAndTheExactBytes) 
                   "\r\nAccess-Control-Allow-Origin: http://fernway.localhost");
     EXPECT_EQ(response->body(), request.body);
   }
+}
+
+// Unanswered, a request would go on to the network: a fault answers 500 with nothing in it.
+TEST_F(WebViewCom, AContentRequestThatCannotBeReadIsAnsweredAServerFault) {
+  auto args = make<FakeResourceArgs>(L"http://fernway.localhost/index.html", false);
+  ASSERT_EQ(view().resource_requested->Invoke(&view(), args.Get()), S_OK);
+  auto* response = static_cast<FakeResponse*>(args->response.Get());
+  ASSERT_NE(response, nullptr);
+  EXPECT_EQ(response->status, 500);
+  EXPECT_EQ(response->body(), "");
 }
 
 TEST_F(WebViewCom, CancelsEveryNavigationTheShellRefusesInThePageAndInItsFrames) {
@@ -511,10 +538,20 @@ TEST_F(WebViewCom, AFailedPageProcessReloadsHomeThenShowsTheCrashPage) {
   EXPECT_EQ(view().navigated, std::vector<std::wstring>{L"http://fernway.localhost/index.html"});
   EXPECT_TRUE(shell_.window_calls.empty());
 
-  // Again at once: the home page would only bring the fault back.
+  // A page that does not answer for a moment is no crash (a spell of them is, in the core).
   fail(COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE);
   EXPECT_EQ(view().navigated.size(), 1u);
+  EXPECT_TRUE(shell_.window_calls.empty());
+
+  // Again at once: the home page would only bring the fault back.
+  fail(COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED);
+  EXPECT_EQ(view().navigated.size(), 1u);
   EXPECT_EQ(shell_.window_calls, std::vector<std::string>{"crash page 畫面暫時無法顯示"});
+
+  // The browser process: the window is told, to make the web view again.
+  EXPECT_TRUE(events_.empty());
+  fail(COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED);
+  EXPECT_EQ(events_, std::vector<std::string>{"browser exited"});
 }
 
 TEST_F(WebViewCom, LetsGoOfEveryHandlerAndClosesTheController) {

@@ -1,10 +1,13 @@
 // The Windows program under wine. Wine has no WebView2 runtime, so the program as built meets
 // the runtime message. Beside a stand-in loader that plays a runtime with a web view of fakes,
 // which writes down what the program asks of it, window `main` opens maximized with its title
-// and icon, loads the home page into a web view that fills the client area as it changes, shows
-// the crash page when the page's process keeps failing, and ends with status 0 when closed.
+// and icon, loads the home page into a web view that fills the client area as it changes, hides
+// it when minimised and gives it the keys when activated, meets each way WebView2 can fail
+// (a message box and 101 where running cannot go on, the home page or the crash page where the
+// web view's processes go), and ends with status 0 when closed, also during a slow start.
 // Without a display every start ends with a running-failed line and status 101.
 import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -12,7 +15,8 @@ import { test } from 'node:test';
 
 import { run, waitFor } from '../program/display.mjs';
 import {
-  TITLE, expectRuntimeMessage, findWindow, startProgram, startWineDisplay, wine, wineEnv,
+  FAILURE_TEXT, TITLE, expectMessageBox, expectRuntimeMessage, findWindow, programLines,
+  startProgram, startWineDisplay, wine, wineEnv,
 } from './wine.mjs';
 
 const program = process.env.FERNWAY_PROGRAM;
@@ -36,26 +40,27 @@ async function clientSize(id, env) {
   return { width, height };
 }
 
-// Runs the program beside the stand-in loader on a display of its own and hands `body` its
-// window, the wine environment and the stand-in's log; `body` ends with the window closed, and
-// the program must then end with status 0.
-async function withStandIn(runtime, body) {
+// Runs the program beside the stand-in loader playing `runtime`, on `display` (one of its own
+// when none is given), and hands `body` its window, the wine environment and the stand-in's log;
+// `body` ends with the window closed, and the program must then end with status 0.
+async function withStandIn(runtime, body, display = null) {
   assert.ok(withRuntime, 'FERNWAY_WITH_RUNTIME names the program beside the stand-in loader');
-  const display = await startWineDisplay(prefix);
+  const own = display ? null : await startWineDisplay(prefix);
   const logDir = mkdtempSync(path.join(tmpdir(), 'fernway-webview-'));
   const log = path.join(logDir, 'webview.log');
-  const env = { ...display.env, FERNWAY_TEST_LOG: log, FERNWAY_TEST_RUNTIME: runtime };
+  const env = { ...(display ?? own).env, FERNWAY_TEST_LOG: log, FERNWAY_TEST_RUNTIME: runtime };
   let running;
   try {
     running = startProgram(withRuntime, env);
     const id = await findWindow(TITLE, env);
-    await body({ id, env, lines: () => webViewLog(log) });
+    await body({ id, env, running, lines: () => webViewLog(log) });
     // As the close button does: the window manager asks the window to close.
     await run('wmctrl', ['-i', '-c', id], env);
     assert.equal(await running.exited, 0, running.stderr());
+    assert.deepEqual(programLines(running.stderr()), []);
   } finally {
     running?.kill();
-    await display.stop();
+    await own?.stop();
     rmSync(logDir, { recursive: true, force: true });
   }
 }
@@ -65,6 +70,12 @@ async function readWindow(env) {
   const read = await run(wine, [readDialog, TITLE], env);
   return read.code === 0 ? JSON.parse(read.stdout) : null;
 }
+const shownControls = (window) =>
+  window?.controls.filter((c) => c.visible).map((c) => [c.class, c.text]);
+const CRASH_PAGE = [['Static', '畫面暫時無法顯示'], ['Button', '重新載入']];
+const count = (lines, line) => lines.filter((l) => l === line).length;
+const loads = (lines) => lines.filter((l) => l.startsWith('navigate '));
+const lastVisible = (lines) => lines.filter((l) => l.startsWith('visible ')).at(-1);
 
 // A hang fails its own test, named, rather than the whole file at ctest's limit.
 const LONG = { timeout: 240_000 };
@@ -78,6 +89,47 @@ test('without the WebView2 runtime the program says so, and ends with 101 once t
     await expectRuntimeMessage(running, display.env, readDialog);
   } finally {
     running?.kill();
+    await display.stop();
+  }
+});
+
+test('every failure once running is shown in a message box, then the program ends with 101', { timeout: 480_000 }, async (t) => {
+  const display = await startWineDisplay(prefix);
+  const hex = (code) => `0x${code.toString(16).toUpperCase().padStart(8, '0')} `;
+  const rows = [
+    { name: 'the loader missing beside the program', program: withoutLoader, kind: 'missingFile',
+      cause: /cannot load WebView2Loader\.dll: .+/ },
+    { name: 'the environment refused three times', runtime: 'environment-fails', kind: 'webView',
+      cause: new RegExp(`cannot start the WebView2 runtime: ${hex(0x8007139f)}`), environments: 3 },
+    { name: 'no controller', runtime: 'controller-fails', kind: 'webView',
+      cause: new RegExp(`cannot make the web view: ${hex(0x80070032)}`), environments: 1 },
+    { name: 'the page bridge not added', runtime: 'bridge-fails', kind: 'webView',
+      cause: new RegExp(`cannot add the page bridge: ${hex(0x80004005)}`), environments: 1 },
+  ];
+  try {
+    for (const row of rows) {
+      await t.test(row.name, async () => {
+        const logDir = mkdtempSync(path.join(tmpdir(), 'fernway-webview-'));
+        const log = path.join(logDir, 'webview.log');
+        const env = { ...display.env, FERNWAY_TEST_LOG: log, FERNWAY_TEST_RUNTIME: row.runtime ?? '' };
+        const running = startProgram(row.program ?? withRuntime, env);
+        try {
+          const text = await expectMessageBox(running, env, readDialog, {
+            text: /\n/, cause: row.cause,
+          });
+          // The player's line, then the technical cause on a second line.
+          const [player, technical, ...rest] = text.split('\n');
+          assert.equal(player, FAILURE_TEXT[row.kind]);
+          assert.match(technical, new RegExp(`^（技術資訊：${row.cause.source}）$`));
+          assert.deepEqual(rest, []);
+          if (row.environments) assert.equal(count(webViewLog(log), 'environment'), row.environments);
+        } finally {
+          running.kill();
+          rmSync(logDir, { recursive: true, force: true });
+        }
+      });
+    }
+  } finally {
     await display.stop();
   }
 });
@@ -108,27 +160,101 @@ test('window main opens maximized, its web view filling the client area, and clo
   });
 });
 
-test('a page process that keeps failing leaves the crash page, whose button loads home again', LONG, async () => {
+test('minimised the page is hidden, restored it shows again, and every activation gives it the keys', LONG, async () => {
+  await withStandIn('installed', async ({ id, env, lines }) => {
+    await waitFor(() => lines().includes(`navigate ${HOME}`), 'the home page', 30_000);
+    await run('xdotool', ['windowactivate', '--sync', id], env);
+    await waitFor(() => lines().includes('focus'), 'the page to have the keys', 30_000);
+
+    await run('xdotool', ['windowminimize', '--sync', id], env);
+    await waitFor(() => lastVisible(lines()) === 'visible 0', 'the view hidden', 30_000);
+
+    let focused = count(lines(), 'focus');
+    await run('xdotool', ['windowactivate', '--sync', id], env);
+    await waitFor(() => lastVisible(lines()) === 'visible 1', 'the view shown again', 30_000);
+    await waitFor(() => count(lines(), 'focus') > focused, 'the keys after restoring', 30_000);
+
+    // Another window takes the focus (as after Alt+Tab), then the program's window again.
+    const other = spawn('xmessage', ['-name', 'other', 'other window'], { env, stdio: 'ignore' });
+    try {
+      const otherId = await waitFor(async () => (await run('xdotool',
+        ['search', '--onlyvisible', '--name', '^other$'], env)).stdout.trim().split('\n')[0],
+      'the other window', 30_000);
+      await run('xdotool', ['windowactivate', '--sync', otherId], env);
+      focused = count(lines(), 'focus');
+      await run('xdotool', ['windowactivate', '--sync', id], env);
+      await waitFor(() => count(lines(), 'focus') > focused, 'the keys after another window', 30_000);
+      assert.equal(lastVisible(lines()), 'visible 1');
+    } finally {
+      other.kill();
+    }
+  });
+});
+
+test('a page process that keeps exiting leaves the crash page, whose button loads home again', LONG, async () => {
   await withStandIn('crashing', async ({ id, env, lines }) => {
-    const loads = () => lines().filter((l) => l.startsWith('navigate '));
-    const lastVisible = () => lines().filter((l) => l.startsWith('visible ')).at(-1);
-    const shown = (window) => window?.controls.filter((c) => c.visible).map((c) => [c.class, c.text]);
     // The first failure brings the home page back; the second, at once, the crash page.
     const page = await waitFor(async () => {
-      const window = await readWindow(env);
-      return shown(window)?.length === 2 && shown(window);
+      const shown = shownControls(await readWindow(env));
+      return shown?.length === 2 && shown;
     }, 'the crash page', 60_000);
-    assert.deepEqual(page, [['Static', '畫面暫時無法顯示'], ['Button', '重新載入']]);
-    assert.deepEqual(loads(), [`navigate ${HOME}`, `navigate ${HOME}`]);
-    assert.equal(lastVisible(), 'visible 0');
+    assert.deepEqual(page, CRASH_PAGE);
+    assert.deepEqual(loads(lines()), [`navigate ${HOME}`, `navigate ${HOME}`]);
+    assert.equal(lastVisible(lines()), 'visible 0');
 
     // Enter presses the button: the home page loads into the view, shown again.
     await run('xdotool', ['windowactivate', '--sync', id], env);
     await run('xdotool', ['key', 'Return'], env);
-    await waitFor(() => loads().length === 3, 'the home page again', 30_000);
-    assert.equal(lastVisible(), 'visible 1');
-    assert.deepEqual(shown(await readWindow(env)), []);
+    await waitFor(() => loads(lines()).length === 3, 'the home page again', 30_000);
+    assert.equal(lastVisible(lines()), 'visible 1');
+    assert.deepEqual(shownControls(await readWindow(env)), []);
   });
+});
+
+test('a page that stops answering is given a while, then loaded home again', LONG, async () => {
+  await withStandIn('unresponsive', async ({ env, lines }) => {
+    await waitFor(() => loads(lines()).length === 1, 'the home page', 30_000);
+    const first = Date.now();
+    // Reported every second; before the program's patience runs out, nothing changes.
+    await waitFor(() => loads(lines()).length === 2, 'the home page again', 60_000);
+    assert.ok(Date.now() - first >= 10_000, `reloaded after ${Date.now() - first} ms of reports`);
+    assert.deepEqual(shownControls(await readWindow(env)), []);
+  });
+});
+
+test('a browser process that exits makes the web view again; twice, the crash page, then home', LONG, async () => {
+  await withStandIn('browser-exits', async ({ id, env, lines }) => {
+    const page = await waitFor(async () => {
+      const shown = shownControls(await readWindow(env));
+      return shown?.length === 2 && shown;
+    }, 'the crash page', 60_000);
+    assert.deepEqual(page, CRASH_PAGE);
+    assert.equal(count(lines(), 'environment'), 2);
+    assert.equal(count(lines(), 'controller'), 2);
+    assert.deepEqual(loads(lines()), [`navigate ${HOME}`, `navigate ${HOME}`]);
+
+    await run('xdotool', ['windowactivate', '--sync', id], env);
+    await run('xdotool', ['key', 'Return'], env);
+    await waitFor(() => loads(lines()).length === 3, 'the home page in a third web view', 30_000);
+    assert.equal(count(lines(), 'controller'), 3);
+    assert.deepEqual(shownControls(await readWindow(env)), []);
+  });
+});
+
+test('the environment refused once is asked for again, and the window closed during a slow start ends with 0', LONG, async () => {
+  const display = await startWineDisplay(prefix);
+  try {
+    await withStandIn('environment-fails-once', async ({ lines }) => {
+      await waitFor(() => loads(lines()).length === 1, 'the home page', 30_000);
+      assert.equal(count(lines(), 'environment'), 2);
+    }, display);
+    // Closed before WebView2 has answered: withStandIn expects status 0 and no failure line.
+    await withStandIn('slow-start', async ({ lines }) => {
+      assert.deepEqual(lines(), ['environment']);
+    }, display);
+  } finally {
+    await display.stop();
+  }
 });
 
 test('without a display every start stops with a running-failed line and status 101', LONG, async (t) => {
@@ -146,8 +272,10 @@ test('without a display every start stops with a running-failed line and status 
     await t.test(name, async () => {
       const result = await run(wine, [exe], env);
       assert.equal(result.code, 101, result.stderr);
-      const line = new RegExp(`^fernway: running the application failed: ${cause.source}\\r?\\n$`);
-      assert.match(result.stderr, line);
+      const line = new RegExp(`^fernway: running the application failed: ${cause.source}$`);
+      const lines = programLines(result.stderr);
+      assert.equal(lines.length, 1, result.stderr);
+      assert.match(lines[0], line);
     });
   }
 });

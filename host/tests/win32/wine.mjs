@@ -20,6 +20,18 @@ export const RUNTIME_MISSING_TEXT =
   '請到 Microsoft 網站 https://developer.microsoft.com/microsoft-edge/webview2/ ' +
   '下載並安裝 WebView2 Runtime，安裝完成後再開啟本程式。';
 
+// The message box of a failure after start-up: the player's line for its kind, then the
+// technical cause.
+export const FAILURE_TEXT = {
+  missingFile: '本程式無法啟動：程式的檔案不見了或已經損壞，請重新安裝本程式後再開啟。',
+  webView: '本程式無法啟動：顯示畫面用的 Microsoft Edge WebView2 沒有順利開啟。' +
+    '請重新開機後再試一次；如果還是不行，請更新或重新安裝 WebView2 Runtime。',
+};
+
+// The program's own lines on standard error. Wine writes there too (a new prefix announces
+// itself, a missing helper is named), and none of that is the program's.
+export const programLines = (stderr) => stderr.split(/\r?\n/).filter((l) => l.startsWith('fernway:'));
+
 // Quiet wine without the .NET and browser runtimes it would offer to install, and without
 // menu entries written into the Linux desktop.
 export function wineEnv(base, prefix = base.WINEPREFIX) {
@@ -74,27 +86,38 @@ export function findWindow(title, env, ms = 180_000) {
   }, `a window titled ${title}`, ms);
 }
 
-// Expects the runtime message from a running program: a message box titled with the product
-// name, its text read back, an error icon and one button; presses its default button as a
-// user would, and expects the program to end with status 101.
-export async function expectRuntimeMessage(running, env, readDialog) {
+// Expects a message box from a running program: titled with the product name, an error icon,
+// one button, and a text that `text` (a string or a pattern) matches, read back; presses its
+// default button as a user would, and expects the program to end with status 101 after writing
+// the running-failed line for `cause` (a pattern). Returns the box's text.
+export async function expectMessageBox(running, env, readDialog, { text, cause }) {
+  // Window `main` may still be there for a moment: the box is the one of a dialog's class.
+  const dialog = await waitFor(async () => {
+    const read = await run(wine, [readDialog, TITLE], env);
+    if (read.code !== 0) return null;
+    const window = JSON.parse(read.stdout);
+    return window.class === '#32770' && window;
+  }, `a message box titled ${TITLE}`, 180_000);
   const id = await findWindow(TITLE, env);
-  const name = await run('xdotool', ['getwindowname', id], env);
-  assert.equal(name.stdout.trim(), TITLE);
-
-  const read = await run(wine, [readDialog, TITLE], env);
-  assert.equal(read.code, 0, `no dialog box titled ${TITLE}: ${read.stderr}`);
-  const dialog = JSON.parse(read.stdout);
-  assert.equal(dialog.class, '#32770', 'a message box');
   assert.equal(dialog.title, TITLE);
-  const texts = dialog.controls.filter((c) => c.class === 'Static' && !c.picture);
-  assert.deepEqual(texts.map((c) => c.text), [RUNTIME_MISSING_TEXT]);
+  const texts = dialog.controls.filter((c) => c.class === 'Static' && !c.picture).map((c) => c.text);
+  assert.equal(texts.length, 1, texts.join(' | '));
+  if (typeof text === 'string') assert.equal(texts[0], text);
+  else assert.match(texts[0], text);
   assert.equal(dialog.controls.filter((c) => c.picture).length, 1, 'an icon beside the text');
   assert.equal(dialog.controls.filter((c) => c.class === 'Button').length, 1, 'one button');
 
   await run('xdotool', ['windowactivate', '--sync', id], env);
   await run('xdotool', ['key', 'Return'], env);
   assert.equal(await running.exited, 101, running.stderr());
-  assert.match(running.stderr(),
-    /^fernway: running the application failed: no WebView2 runtime is installed\r?\n$/);
+  const lines = programLines(running.stderr());
+  assert.equal(lines.length, 1, running.stderr());
+  assert.match(lines[0], new RegExp(`^fernway: running the application failed: ${cause.source}`));
+  return texts[0];
+}
+
+// The message of a machine without the WebView2 runtime.
+export function expectRuntimeMessage(running, env, readDialog) {
+  return expectMessageBox(running, env, readDialog,
+    { text: RUNTIME_MISSING_TEXT, cause: /no WebView2 runtime is installed$/ });
 }

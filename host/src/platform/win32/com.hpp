@@ -1,7 +1,9 @@
-// COM as the WebView2 backend uses it: ComPtr for ownership, handler objects made from functions
-// (WRL's Callback is not in mingw-w64), and the strings WebView2 hands out.
+// COM as the WebView2 backend uses it: the apartment, ComPtr for ownership, each interface's IID
+// named once, handler objects made from functions (WRL's Callback is not in mingw-w64), and the
+// strings WebView2 hands out.
 #pragma once
 
+#include <WebView2.h>
 #include <windows.h>
 #include <wrl/client.h>
 
@@ -14,12 +16,47 @@ namespace fernway::win32 {
 
 using Microsoft::WRL::ComPtr;
 
+// COM on this thread, a single-threaded apartment as WebView2 needs, for the object's lifetime.
+class ComApartment {
+ public:
+  ComApartment();  // std::runtime_error when COM cannot start
+  ~ComApartment() { CoUninitialize(); }
+  ComApartment(const ComApartment&) = delete;
+  ComApartment& operator=(const ComApartment&) = delete;
+};
+
+// The IID of each interface the backend asks for or implements. mingw-w64 knows no __uuidof for
+// WebView2's interfaces, and an IID passed beside its type at every call could name another one.
+template <typename Interface>
+struct InterfaceId;
+#define FERNWAY_INTERFACE_ID(Interface)                 \
+  template <>                                           \
+  struct InterfaceId<Interface> {                       \
+    static const IID& get() { return IID_##Interface; } \
+  };
+FERNWAY_INTERFACE_ID(ICoreWebView2Settings3)
+FERNWAY_INTERFACE_ID(ICoreWebView2Settings5)
+FERNWAY_INTERFACE_ID(ICoreWebView2Settings6)
+FERNWAY_INTERFACE_ID(ICoreWebView2Controller4)
+FERNWAY_INTERFACE_ID(ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler)
+FERNWAY_INTERFACE_ID(ICoreWebView2CreateCoreWebView2ControllerCompletedHandler)
+FERNWAY_INTERFACE_ID(ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler)
+FERNWAY_INTERFACE_ID(ICoreWebView2WebResourceRequestedEventHandler)
+FERNWAY_INTERFACE_ID(ICoreWebView2WebMessageReceivedEventHandler)
+FERNWAY_INTERFACE_ID(ICoreWebView2NavigationStartingEventHandler)
+FERNWAY_INTERFACE_ID(ICoreWebView2NewWindowRequestedEventHandler)
+FERNWAY_INTERFACE_ID(ICoreWebView2ProcessFailedEventHandler)
+FERNWAY_INTERFACE_ID(ICoreWebView2WindowCloseRequestedEventHandler)
+#undef FERNWAY_INTERFACE_ID
+
 // Another interface of `object`, or null when it has none (an older runtime, for example).
 template <typename Interface>
-ComPtr<Interface> query(IUnknown* object, const IID& iid) {
+ComPtr<Interface> query(IUnknown* object) {
   ComPtr<Interface> found;
-  if (object != nullptr)
-    object->QueryInterface(iid, reinterpret_cast<void**>(found.GetAddressOf()));
+  if (object != nullptr) {
+    object->QueryInterface(InterfaceId<Interface>::get(),
+                           reinterpret_cast<void**>(found.GetAddressOf()));
+  }
   return found;
 }
 
@@ -42,11 +79,11 @@ bool take_string(Getter&& get, std::wstring& text) {
 
 // A handler object for a WebView2 event or completion: its Invoke calls a function. Its
 // arguments are the interface's own, read from the interface's Invoke.
-template <typename Interface, const IID& kIid, typename Method = decltype(&Interface::Invoke)>
+template <typename Interface, typename Method = decltype(&Interface::Invoke)>
 class Handler;
 
-template <typename Interface, const IID& kIid, typename... Args>
-class Handler<Interface, kIid, HRESULT (Interface::*)(Args...)> final : public Interface {
+template <typename Interface, typename... Args>
+class Handler<Interface, HRESULT (Interface::*)(Args...)> final : public Interface {
  public:
   explicit Handler(std::function<HRESULT(Args...)> invoke) : invoke_(std::move(invoke)) {}
 
@@ -57,7 +94,7 @@ class Handler<Interface, kIid, HRESULT (Interface::*)(Args...)> final : public I
     return left;
   }
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
-    if (iid == IID_IUnknown || iid == kIid) {
+    if (iid == IID_IUnknown || iid == InterfaceId<Interface>::get()) {
       *object = static_cast<Interface*>(this);
       AddRef();
       return S_OK;
@@ -73,10 +110,10 @@ class Handler<Interface, kIid, HRESULT (Interface::*)(Args...)> final : public I
   std::function<HRESULT(Args...)> invoke_;
 };
 
-template <typename Interface, const IID& kIid, typename Function>
+template <typename Interface, typename Function>
 ComPtr<Interface> make_handler(Function&& invoke) {
   ComPtr<Interface> handler;
-  handler.Attach(new Handler<Interface, kIid>(std::forward<Function>(invoke)));
+  handler.Attach(new Handler<Interface>(std::forward<Function>(invoke)));
   return handler;
 }
 

@@ -3,9 +3,7 @@
 #include <shlobj.h>
 
 #include <cstdlib>
-#include <exception>
 #include <span>
-#include <stdexcept>
 #include <vector>
 
 #include "startup.hpp"
@@ -18,17 +16,25 @@ constexpr const wchar_t* kWindowClass = L"fernway.main";
 constexpr int kLogicalDpi = USER_DEFAULT_SCREEN_DPI;
 // The crash page's button; Enter presses it, as the default button of a dialog.
 constexpr int kReloadButton = IDOK;
-// Posted when the page bridge is in place: the home page loads from the message loop, once the
-// web view is ours, however WebView2 orders its callbacks.
+// Posted from WebView2's callbacks, so that the window acts from its own message loop, once
+// the callback has returned: the page bridge is in place (the first page may load), running
+// cannot go on (the window ends), the browser process has gone (the web view is made again).
 constexpr UINT kBridgeReady = WM_APP + 1;
+constexpr UINT kFailed = WM_APP + 2;
+constexpr UINT kBrowserExited = WM_APP + 3;
+// A runtime that is updating, or a machine still starting, may refuse the environment for a
+// moment: a few attempts a second apart before it counts.
+constexpr int kEnvironmentAttempts = 3;
+constexpr UINT kEnvironmentRetryMs = 1000;
+constexpr UINT_PTR kEnvironmentRetryTimer = 1;
 
-[[noreturn]] void fail(std::string_view what) {
-  throw std::runtime_error(system_error(what, GetLastError()));
+[[noreturn]] void fail_system(std::string_view what) {
+  throw RunError(FailureKind::system, system_error(what, GetLastError()));
 }
 
-// Running cannot go on without the web view.
-[[noreturn]] void web_view_failed(std::string_view what, HRESULT result) {
-  exit_on_failure(running_failed(system_error(what, static_cast<DWORD>(result))));
+// Another attempt would meet the same answer: no runtime, or a call the program gets wrong.
+bool is_lasting(HRESULT result) {
+  return result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || result == E_INVALIDARG;
 }
 
 // A 32-bit icon from straight-alpha RGBA rows (the system wants BGRA; the mask goes unused
@@ -70,7 +76,7 @@ void register_window_class(HINSTANCE instance, WNDPROC window_proc) {
   window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
   window_class.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
   window_class.lpszClassName = kWindowClass;
-  if (RegisterClassExW(&window_class) == 0) fail("cannot register the window class");
+  if (RegisterClassExW(&window_class) == 0) fail_system("cannot register the window class");
 }
 
 DWORD window_style(const WindowConfig& config) {
@@ -84,9 +90,11 @@ DWORD window_style(const WindowConfig& config) {
 ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context,
                          const WebView2Loader& loader)
     : Shell(context),
+      loader_(loader),
+      user_data_folder_(user_data_folder(context.identity.identifier)),
       restored_{context.window.width, context.window.height},
       icon_(icon_from_rgba(context.window_icon, kWindowIconSize)) {
-  if (!icon_) fail("cannot make the window icon");
+  if (!icon_) fail_system("cannot make the window icon");
   register_window_class(instance, &window_proc);
   const WindowConfig& config = context.window;
   // The title goes to UTF-16 once, here.
@@ -94,7 +102,7 @@ ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context,
   window_ = CreateWindowExW(0, kWindowClass, title.c_str(), window_style(config), CW_USEDEFAULT,
                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance,
                             this);
-  if (window_ == nullptr) fail("cannot create the window");
+  if (window_ == nullptr) fail_system("cannot create the window");
   SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_.get()));
   SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon_.get()));
   set_restored_size();
@@ -102,10 +110,11 @@ ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context,
   ShowWindow(window_, config.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
-  start_web_view(loader, context.identity.identifier);
+  start_web_view();
 }
 
 ShellWindow::~ShellWindow() {
+  *alive_ = false;
   view_.reset();
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -113,60 +122,106 @@ ShellWindow::~ShellWindow() {
   }
 }
 
-// The environment, then the controller on this window, each when WebView2 has made it; then
-// the web view takes over and the home page loads once the page bridge is in place.
-void ShellWindow::start_web_view(const WebView2Loader& loader, std::string_view identifier) {
-  auto made_controller =
-      make_handler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler,
-                   IID_ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
-          [this](HRESULT result, ICoreWebView2Controller* controller) {
-            if (FAILED(result)) web_view_failed("cannot make the web view", result);
-            try {
-              view_ = std::make_unique<WebView>(*this, environment_.Get(), controller, [this] {
-                PostMessageW(window_, kBridgeReady, 0, 0);
-              });
-            } catch (const std::exception& error) {
-              exit_on_failure(running_failed(error.what()));
-            }
-            layout();
-            return S_OK;
-          });
-  auto made_environment =
-      make_handler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler,
-                   IID_ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
-          [this, made_controller](HRESULT result, ICoreWebView2Environment* environment) {
-            if (FAILED(result)) web_view_failed("cannot start the WebView2 runtime", result);
-            environment_ = environment;
-            const HRESULT asked =
-                environment->CreateCoreWebView2Controller(window_, made_controller.Get());
-            if (FAILED(asked)) web_view_failed("cannot make the web view", asked);
-            return S_OK;
-          });
-  const HRESULT started =
-      loader.create_environment(user_data_folder(identifier), made_environment.Get());
-  if (FAILED(started)) web_view_failed("cannot start the WebView2 runtime", started);
+// The first failure ends the window, from the message loop; once the window is closed, nothing
+// that fails afterwards matters to anyone.
+void ShellWindow::fail(RunFailure failure) {
+  if (window_ == nullptr || failure_) return;
+  failure_ = std::move(failure);
+  PostMessageW(window_, kFailed, 0, 0);
 }
 
-void ShellWindow::go_home_or_exit() {
-  try {
-    go_home();
-  } catch (const std::exception& error) {
-    exit_on_failure(running_failed(error.what()));  // nothing to show without a page
+// The environment, then the controller on this window, each when WebView2 has made it; then
+// the web view takes over, and a page loads once the page bridge is in place. The window may
+// have closed by the time WebView2 answers: then the answer is let go.
+void ShellWindow::start_web_view() {
+  making_web_view_ = true;
+  ++environment_attempts_;
+  auto made_controller = make_handler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
+      [this, alive = alive_](HRESULT result, ICoreWebView2Controller* controller) {
+        if (!*alive || window_ == nullptr) return S_OK;
+        if (FAILED(result)) {
+          fail({FailureKind::web_view, hresult_error("cannot make the web view", result)});
+        } else {
+          web_view_made(controller);
+        }
+        return S_OK;
+      });
+  auto made_environment = make_handler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
+      [this, alive = alive_, made_controller](HRESULT result,
+                                              ICoreWebView2Environment* environment) {
+        if (!*alive || window_ == nullptr) return S_OK;
+        if (FAILED(result)) {
+          environment_failed(result);
+          return S_OK;
+        }
+        environment_ = environment;
+        const HRESULT asked =
+            environment->CreateCoreWebView2Controller(window_, made_controller.Get());
+        if (FAILED(asked)) {
+          fail({FailureKind::web_view, hresult_error("cannot make the web view", asked)});
+        }
+        return S_OK;
+      });
+  const HRESULT started = loader_.create_environment(user_data_folder_, made_environment.Get());
+  if (FAILED(started)) environment_failed(started);
+}
+
+void ShellWindow::environment_failed(HRESULT result) {
+  if (!is_lasting(result) && environment_attempts_ < kEnvironmentAttempts &&
+      SetTimer(window_, kEnvironmentRetryTimer, kEnvironmentRetryMs, nullptr) != 0) {
+    return;
   }
+  fail({FailureKind::web_view, hresult_error("cannot start the WebView2 runtime", result)});
+}
+
+void ShellWindow::web_view_made(ICoreWebView2Controller* controller) {
+  try {
+    view_ = std::make_unique<WebView>(*this, environment_.Get(), controller,
+                                      WebView::Events{
+                                          [this] { PostMessageW(window_, kBridgeReady, 0, 0); },
+                                          [this] { PostMessageW(window_, kBrowserExited, 0, 0); },
+                                          [this](RunFailure failure) { fail(std::move(failure)); },
+                                      });
+  } catch (const RunError& error) {
+    fail(error.failure());
+    return;
+  }
+  making_web_view_ = false;
+  environment_attempts_ = 0;
+  layout();
+  if (minimized_) view_->set_visible(false);
+}
+
+// WebView2's documented recovery: let go of the whole web view and make it again. The core
+// decides what it shows then, as when the page's process dies: the home page, or the crash
+// page when this keeps happening.
+void ShellWindow::browser_process_exited() {
+  view_.reset();
+  environment_.Reset();
+  page_process_died();
 }
 
 void ShellWindow::load(const std::string& address) {
   hide_crash_page();
-  view_->navigate(address);
+  if (view_) {
+    try {
+      view_->navigate(address);
+    } catch (const RunError& error) {
+      fail(error.failure());
+    }
+    return;
+  }
+  waiting_address_ = address;  // the page the web view shows once it is made
+  if (!making_web_view_) start_web_view();
 }
 
 void ShellWindow::post_reply(ReplyTo reply_to, const RouterReply& reply) {
-  view_->post_reply(reply_to, reply);
+  if (view_) view_->post_reply(reply_to, reply);
 }
 
 // A plain page of the window's own in place of the web view: the text and a reload button.
 void ShellWindow::show_crash_page(const CrashPageText& text) {
-  view_->set_visible(false);
+  if (view_) view_->set_visible(false);
   if (crash_text_ == nullptr) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -193,15 +248,43 @@ void ShellWindow::show_crash_page(const CrashPageText& text) {
 }
 
 void ShellWindow::hide_crash_page() {
-  if (crash_text_ == nullptr) return;
+  if (!crash_page_shown()) return;
   ShowWindow(crash_text_, SW_HIDE);
   ShowWindow(crash_button_, SW_HIDE);
-  view_->set_visible(true);
+  if (view_ && !minimized_) view_->set_visible(true);
+}
+
+bool ShellWindow::crash_page_shown() const {
+  return crash_button_ != nullptr && IsWindowVisible(crash_button_);
 }
 
 bool ShellWindow::crash_page_key(MSG& message) {
-  return crash_button_ != nullptr && IsWindowVisible(crash_button_) &&
-         IsDialogMessageW(window_, &message);
+  return crash_page_shown() && IsDialogMessageW(window_, &message);
+}
+
+// The keys go where the player looks: the page, or the crash page's button when it is shown.
+void ShellWindow::give_focus() {
+  if (minimized_) return;
+  if (crash_page_shown()) {
+    SetFocus(crash_button_);
+  } else if (view_) {
+    view_->focus();
+  }
+}
+
+// Minimised, the page is hidden (its play stops as the page sees itself hidden); restored, it
+// shows again, unless the crash page stands in its place.
+void ShellWindow::resized(WPARAM kind) {
+  if (kind == SIZE_MINIMIZED) {
+    minimized_ = true;
+    if (view_) view_->set_visible(false);
+    return;
+  }
+  if (minimized_) {
+    minimized_ = false;
+    if (view_ && !crash_page_shown()) view_->set_visible(true);
+  }
+  layout();
 }
 
 // The web view fills the client area; the crash page's text and button sit in its middle.
@@ -277,7 +360,14 @@ LRESULT CALLBACK ShellWindow::window_proc(HWND window, UINT message, WPARAM wpar
 LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_SIZE:
-      layout();
+      resized(wparam);
+      return 0;
+    case WM_ACTIVATE:
+      // Not when it is activated minimised: WM_SIZE follows when it is restored.
+      if (LOWORD(wparam) != WA_INACTIVE && HIWORD(wparam) == 0) give_focus();
+      return 0;
+    case WM_SETFOCUS:
+      give_focus();
       return 0;
     case WM_MOVE:
       if (view_) view_->parent_moved();
@@ -291,13 +381,28 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
       }
       return DefWindowProcW(window, message, wparam, lparam);
-    case kBridgeReady:
-      go_home_or_exit();
+    case kBridgeReady: {
+      const std::string address = waiting_address_.value_or(home_address());
+      waiting_address_.reset();
+      load(address);
       return 0;
+    }
+    case kBrowserExited:
+      browser_process_exited();
+      return 0;
+    case kFailed:
+      DestroyWindow(window);
+      return 0;
+    case WM_TIMER:
+      if (wparam == kEnvironmentRetryTimer) {
+        KillTimer(window, kEnvironmentRetryTimer);
+        start_web_view();
+        return 0;
+      }
+      return DefWindowProcW(window, message, wparam, lparam);
     case WM_COMMAND:
-      if (LOWORD(wparam) == kReloadButton && crash_button_ != nullptr &&
-          IsWindowVisible(crash_button_)) {
-        go_home_or_exit();
+      if (LOWORD(wparam) == kReloadButton && crash_page_shown()) {
+        go_home();
         return 0;
       }
       return DefWindowProcW(window, message, wparam, lparam);
@@ -313,7 +418,8 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       view_.reset();  // the controller closes while its window still exists
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       window_ = nullptr;
-      PostQuitMessage(0);  // the only window: the program ends with it
+      // The only window: the program ends with it.
+      PostQuitMessage(failure_ ? kStartupFailureStatus : 0);
       return 0;
     default:
       return DefWindowProcW(window, message, wparam, lparam);
@@ -337,8 +443,8 @@ std::wstring user_data_folder(std::string_view identifier) {
   const HRESULT result = SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &raw);
   const CoTaskString local(raw);
   if (FAILED(result)) {
-    throw std::runtime_error(
-        system_error("cannot find the local application data folder", static_cast<DWORD>(result)));
+    throw RunError(FailureKind::system,
+                   hresult_error("cannot find the local application data folder", result));
   }
   return std::wstring(local.get()) + L"\\" + widen(identifier);
 }

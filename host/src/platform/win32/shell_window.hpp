@@ -5,10 +5,12 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 
 #include "context.hpp"
+#include "failure.hpp"
 #include "shell.hpp"
 #include "webview.hpp"
 #include "webview2_loader.hpp"
@@ -28,13 +30,15 @@ using FontPtr = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 class ShellWindow final : public Shell {
  public:
   // Creates the window as `context` configures it, shows it and starts making its web view
-  // through `loader`; std::runtime_error with the system's reason when it cannot.
+  // through `loader` (which must outlive the window); RunError when it cannot.
   ShellWindow(HINSTANCE instance, const AppContext& context, const WebView2Loader& loader);
   ~ShellWindow() override;
   ShellWindow(const ShellWindow&) = delete;
   ShellWindow& operator=(const ShellWindow&) = delete;
 
   HWND handle() const { return window_; }
+  // What ended the window, when not the player: the program then reports it and ends with 101.
+  const std::optional<RunFailure>& failure() const { return failure_; }
   // Whether `message` is a key for the crash page's button (then it has been handled).
   bool crash_page_key(MSG& message);
 
@@ -52,14 +56,29 @@ class ShellWindow final : public Shell {
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void set_restored_size();
-  void start_web_view(const WebView2Loader& loader, std::string_view identifier);
+  void start_web_view();
+  void environment_failed(HRESULT result);
+  void web_view_made(ICoreWebView2Controller* controller);
+  void browser_process_exited();
+  void fail(RunFailure failure);
   void layout();
+  void give_focus();
+  void resized(WPARAM kind);
+  bool crash_page_shown() const;
   void hide_crash_page();
-  void go_home_or_exit();
 
+  const WebView2Loader& loader_;
+  std::wstring user_data_folder_;
   WindowSize restored_;  // logical pixels of the client area
   IconPtr icon_;
-  HWND window_ = nullptr;
+  HWND window_ = nullptr;  // null once destroyed: nothing more is started or reported
+  // Whether the window still exists, for WebView2's callbacks that may come after it.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::optional<RunFailure> failure_;
+  int environment_attempts_ = 0;
+  bool making_web_view_ = false;
+  bool minimized_ = false;
+  std::optional<std::string> waiting_address_;  // for the web view being made
   ComPtr<ICoreWebView2Environment> environment_;
   std::unique_ptr<WebView> view_;  // once WebView2 has made it
   HWND crash_text_ = nullptr;      // the crash page's text and button, made when first shown
@@ -67,7 +86,8 @@ class ShellWindow final : public Shell {
   FontPtr crash_font_;
 };
 
-// Dispatches messages until the window has gone; returns the exit status it ended with.
+// Dispatches messages until the window has gone; returns the exit status it ended with (see
+// ShellWindow::failure() for why, when not 0).
 int run_message_loop(ShellWindow& window);
 
 // Where the web view keeps its profile: %LOCALAPPDATA%\<identifier>.

@@ -9,14 +9,13 @@
 #include <utility>
 
 #include "embedded_files.hpp"
-#include "startup.hpp"
 #include "text.hpp"
 
 namespace fernway::win32 {
 namespace {
 
 void check(HRESULT result, std::string_view what) {
-  if (FAILED(result)) throw std::runtime_error(system_error(what, static_cast<DWORD>(result)));
+  if (FAILED(result)) throw RunError(FailureKind::web_view, hresult_error(what, result));
 }
 
 // An exception must not cross back into WebView2: a handler that fails says so with E_FAIL.
@@ -43,7 +42,9 @@ std::wstring page_bridge_script(std::string_view origin) {
   std::string script(source.begin(), source.end());
   static constexpr std::string_view kPlaceholder = "(ORIGIN);";
   const std::size_t at = script.rfind(kPlaceholder);
-  if (at == std::string::npos) throw std::logic_error("the page bridge names no ORIGIN");
+  if (at == std::string::npos) {
+    throw RunError(FailureKind::missing_file, "the page bridge names no ORIGIN");
+  }
   std::string argument = nlohmann::json(std::string(origin)).dump();
   argument.insert(0, 1, '(');
   argument.append(");");
@@ -52,31 +53,30 @@ std::wstring page_bridge_script(std::string_view origin) {
 }
 
 WebView::WebView(Shell& shell, ICoreWebView2Environment* environment,
-                 ICoreWebView2Controller* controller, std::function<void()> ready)
-    : shell_(shell), environment_(environment), controller_(controller) {
+                 ICoreWebView2Controller* controller, Events events)
+    : shell_(shell),
+      events_(std::move(events)),
+      environment_(environment),
+      controller_(controller) {
   check(controller_->get_CoreWebView2(view_.GetAddressOf()), "cannot reach the web view");
   apply_settings();
   add_event_handlers();
   // The bridge must be in place before the first page: the page loads once WebView2 has it.
-  auto added = make_handler<ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler,
-                            IID_ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>(
-      [ready = std::move(ready)](HRESULT result, LPCWSTR) {
-        if (FAILED(result)) {
-          exit_on_failure(running_failed(
-              system_error("cannot add the page bridge", static_cast<DWORD>(result))));
-        }
-        try {
-          ready();
-        } catch (const std::exception& error) {
-          exit_on_failure(running_failed(error.what()));  // nothing to show without a page
-        }
-        return S_OK;
-      });
+  auto added = make_handler<
+      ICoreWebView2AddScriptToExecuteOnDocumentCreatedCompletedHandler>([this](HRESULT result,
+                                                                               LPCWSTR) {
+    if (FAILED(result)) {
+      events_.failed({FailureKind::web_view, hresult_error("cannot add the page bridge", result)});
+    } else {
+      events_.ready();
+    }
+    return S_OK;
+  });
   check(view_->AddScriptToExecuteOnDocumentCreated(page_bridge_script(shell_.origin()).c_str(),
                                                    added.Get()),
         "cannot add the page bridge");
   check(controller_->put_IsVisible(TRUE), "cannot show the web view");
-  controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+  focus();
 }
 
 WebView::~WebView() {
@@ -96,18 +96,17 @@ void WebView::apply_settings() {
   settings->put_IsZoomControlEnabled(FALSE);
   settings->put_IsStatusBarEnabled(FALSE);
   // Runtimes that lack a later interface lack its feature too.
-  if (auto keys = query<ICoreWebView2Settings3>(settings.Get(), IID_ICoreWebView2Settings3)) {
+  if (auto keys = query<ICoreWebView2Settings3>(settings.Get())) {
     keys->put_AreBrowserAcceleratorKeysEnabled(FALSE);
   }
-  if (auto pinch = query<ICoreWebView2Settings5>(settings.Get(), IID_ICoreWebView2Settings5)) {
+  if (auto pinch = query<ICoreWebView2Settings5>(settings.Get())) {
     pinch->put_IsPinchZoomEnabled(FALSE);
   }
-  if (auto swipe = query<ICoreWebView2Settings6>(settings.Get(), IID_ICoreWebView2Settings6)) {
+  if (auto swipe = query<ICoreWebView2Settings6>(settings.Get())) {
     swipe->put_IsSwipeNavigationEnabled(FALSE);
   }
   // Without it a dropped file is a navigation to file://, which the shell refuses.
-  if (auto drops =
-          query<ICoreWebView2Controller4>(controller_.Get(), IID_ICoreWebView2Controller4)) {
+  if (auto drops = query<ICoreWebView2Controller4>(controller_.Get())) {
     drops->put_AllowExternalDrop(FALSE);
   }
 }
@@ -125,14 +124,15 @@ void WebView::add_event_handlers() {
                                             COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL),
         "cannot serve the content origin");
   add(&ICoreWebView2::add_WebResourceRequested, &ICoreWebView2::remove_WebResourceRequested,
-      make_handler<ICoreWebView2WebResourceRequestedEventHandler,
-                   IID_ICoreWebView2WebResourceRequestedEventHandler>(
+      make_handler<ICoreWebView2WebResourceRequestedEventHandler>(
           [this](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
-            return guarded([&] { answer_content(args); });
+            // Unanswered, the request would go on to the network, where *.localhost is this
+            // machine: whatever listens there would answer for the program.
+            if (SUCCEEDED(guarded([&] { answer_content(args); }))) return S_OK;
+            return guarded([&] { answer_failure(args); });
           }));
   add(&ICoreWebView2::add_WebMessageReceived, &ICoreWebView2::remove_WebMessageReceived,
-      make_handler<ICoreWebView2WebMessageReceivedEventHandler,
-                   IID_ICoreWebView2WebMessageReceivedEventHandler>(
+      make_handler<ICoreWebView2WebMessageReceivedEventHandler>(
           [this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
             return guarded([&] { receive_message(args); });
           }));
@@ -144,27 +144,23 @@ void WebView::add_event_handlers() {
                      &ICoreWebView2::remove_FrameNavigationStarting},
        }) {
     add(adder, remover,
-        make_handler<ICoreWebView2NavigationStartingEventHandler,
-                     IID_ICoreWebView2NavigationStartingEventHandler>(
+        make_handler<ICoreWebView2NavigationStartingEventHandler>(
             [this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
               return guarded([&] { decide_navigation(args); });
             }));
   }
   add(&ICoreWebView2::add_NewWindowRequested, &ICoreWebView2::remove_NewWindowRequested,
-      make_handler<ICoreWebView2NewWindowRequestedEventHandler,
-                   IID_ICoreWebView2NewWindowRequestedEventHandler>(
+      make_handler<ICoreWebView2NewWindowRequestedEventHandler>(
           [this](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
             return guarded([&] { decide_new_window(args); });
           }));
   add(&ICoreWebView2::add_ProcessFailed, &ICoreWebView2::remove_ProcessFailed,
-      make_handler<ICoreWebView2ProcessFailedEventHandler,
-                   IID_ICoreWebView2ProcessFailedEventHandler>(
+      make_handler<ICoreWebView2ProcessFailedEventHandler>(
           [this](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* args) {
             return guarded([&] { process_failed(args); });
           }));
   add(&ICoreWebView2::add_WindowCloseRequested, &ICoreWebView2::remove_WindowCloseRequested,
-      make_handler<ICoreWebView2WindowCloseRequestedEventHandler,
-                   IID_ICoreWebView2WindowCloseRequestedEventHandler>(
+      make_handler<ICoreWebView2WindowCloseRequestedEventHandler>(
           [this](ICoreWebView2*, IUnknown*) {
             return guarded([&] { shell_.page_requested_close(); });
           }));
@@ -187,6 +183,17 @@ void WebView::answer_content(ICoreWebView2WebResourceRequestedEventArgs* args) {
   check(environment_->CreateWebResourceResponse(body.Get(), answer.status,
                                                 widen(answer.reason).c_str(),
                                                 widen(headers).c_str(), response.GetAddressOf()),
+        "cannot make a content answer");
+  check(args->put_Response(response.Get()), "cannot answer a content request");
+}
+
+// 500 with nothing in it: the page sees a failed request, as a server's fault would show.
+void WebView::answer_failure(ICoreWebView2WebResourceRequestedEventArgs* args) {
+  ComPtr<IStream> empty;
+  empty.Attach(SHCreateMemStream(nullptr, 0));
+  ComPtr<ICoreWebView2WebResourceResponse> response;
+  check(environment_->CreateWebResourceResponse(empty.Get(), 500, L"Internal Server Error", L"",
+                                                response.GetAddressOf()),
         "cannot make a content answer");
   check(args->put_Response(response.Get()), "cannot answer a content request");
 }
@@ -229,12 +236,16 @@ void WebView::process_failed(ICoreWebView2ProcessFailedEventArgs* args) {
   check(args->get_ProcessFailedKind(&kind), "cannot read which process failed");
   switch (kind) {
     case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED:
-    case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE:
       shell_.page_process_died();
       break;
+    case COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE:
+      // Repeated every few seconds for as long as it lasts; a busy machine causes some.
+      shell_.page_process_unresponsive();
+      break;
     case COREWEBVIEW2_PROCESS_FAILED_KIND_BROWSER_PROCESS_EXITED:
-      // The web view itself is gone and cannot load anything again.
-      exit_on_failure(running_failed("the WebView2 browser process ended"));
+      // The web view is closed for good: the window makes another.
+      events_.browser_exited();
+      break;
     default:
       break;  // a helper process: WebView2 starts another by itself
   }
@@ -255,7 +266,11 @@ void WebView::set_bounds(const RECT& bounds) {
 
 void WebView::set_visible(bool visible) {
   controller_->put_IsVisible(visible ? TRUE : FALSE);
-  if (visible) controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
+  if (visible) focus();
+}
+
+void WebView::focus() {
+  controller_->MoveFocus(COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC);
 }
 
 void WebView::parent_moved() {

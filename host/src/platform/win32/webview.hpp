@@ -11,16 +11,24 @@
 #include <vector>
 
 #include "com.hpp"
+#include "failure.hpp"
 #include "shell.hpp"
 
 namespace fernway::win32 {
 
 class WebView {
  public:
-  // Sets up `controller` for `shell`; `ready` is called once the page bridge is in place, when
-  // the first page may load. std::runtime_error when WebView2 refuses a step.
+  // What the web view tells the window that holds it. Each is called from inside a WebView2
+  // callback: the window only takes note, and acts once the callback has returned.
+  struct Events {
+    std::function<void()> ready;           // the page bridge is in place: a page may load
+    std::function<void()> browser_exited;  // the web view is gone and must be made again
+    std::function<void(RunFailure)> failed;
+  };
+
+  // Sets up `controller` for `shell`. RunError when WebView2 refuses a step.
   WebView(Shell& shell, ICoreWebView2Environment* environment, ICoreWebView2Controller* controller,
-          std::function<void()> ready);
+          Events events);
   // Removes the handlers and closes the controller.
   ~WebView();
   WebView(const WebView&) = delete;
@@ -32,6 +40,8 @@ class WebView {
   // In the parent window's client coordinates, in pixels.
   void set_bounds(const RECT& bounds);
   void set_visible(bool visible);
+  // Gives the page the keyboard focus.
+  void focus();
   // Tells the view that the parent window moved (menus and tooltips follow it).
   void parent_moved();
 
@@ -44,7 +54,10 @@ class WebView {
   void decide_new_window(ICoreWebView2NewWindowRequestedEventArgs* args);
   void process_failed(ICoreWebView2ProcessFailedEventArgs* args);
 
+  void answer_failure(ICoreWebView2WebResourceRequestedEventArgs* args);
+
   Shell& shell_;
+  Events events_;
   ComPtr<ICoreWebView2Environment> environment_;
   ComPtr<ICoreWebView2Controller> controller_;
   ComPtr<ICoreWebView2> view_;

@@ -1,10 +1,9 @@
 #include "webview2_loader.hpp"
 
-#include <objbase.h>
-
-#include <stdexcept>
 #include <string_view>
 
+#include "com.hpp"
+#include "failure.hpp"
 #include "text.hpp"
 
 namespace fernway::win32 {
@@ -18,20 +17,19 @@ template <typename Function>
 Function entry_point(HMODULE module, const char* name) {
   FARPROC found = GetProcAddress(module, name);
   if (found == nullptr) {
-    throw std::runtime_error(loader_error(std::string("no ") + name + " in", GetLastError()));
+    throw RunError(FailureKind::missing_file,
+                   loader_error(std::string("no ") + name + " in", GetLastError()));
   }
   // GetProcAddress answers with one generic type; the entry point's own is known here.
   return reinterpret_cast<Function>(reinterpret_cast<void*>(found));
 }
 
-struct CoTaskMemDeleter {
-  void operator()(wchar_t* text) const { CoTaskMemFree(text); }
-};
-
 }  // namespace
 
 WebView2Loader::WebView2Loader(const std::wstring& path) : module_(LoadLibraryW(path.c_str())) {
-  if (!module_) throw std::runtime_error(loader_error("cannot load", GetLastError()));
+  if (!module_) {
+    throw RunError(FailureKind::missing_file, loader_error("cannot load", GetLastError()));
+  }
   get_version_ =
       entry_point<GetVersion>(module_.get(), "GetAvailableCoreWebView2BrowserVersionString");
   create_environment_ =
@@ -52,12 +50,12 @@ WebView2Loader WebView2Loader::beside_program() {
 std::optional<std::wstring> WebView2Loader::runtime_version() const {
   wchar_t* raw = nullptr;
   const HRESULT result = get_version_(nullptr, &raw);
-  const std::unique_ptr<wchar_t, CoTaskMemDeleter> version(raw);
+  const CoTaskString version(raw);
   // No runtime: the loader says "file not found"; an answer without a version means the same.
   if (result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) return std::nullopt;
   if (FAILED(result)) {
-    throw std::runtime_error(
-        system_error("cannot ask for the WebView2 runtime's version", static_cast<DWORD>(result)));
+    throw RunError(FailureKind::web_view,
+                   hresult_error("cannot ask for the WebView2 runtime's version", result));
   }
   if (!version) return std::nullopt;
   return std::wstring(version.get());
@@ -68,7 +66,8 @@ std::wstring program_folder() {
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
     if (length == 0) {
-      throw std::runtime_error(system_error("cannot find the program's folder", GetLastError()));
+      throw RunError(FailureKind::system,
+                     system_error("cannot find the program's folder", GetLastError()));
     }
     if (length < path.size()) {
       path.resize(length);

@@ -1,0 +1,48 @@
+#include "failure.hpp"
+
+#include <cstdio>
+
+#include "startup.hpp"
+#include "text.hpp"
+
+namespace fernway::win32 {
+
+std::string hresult_error(std::string_view what, HRESULT result) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
+  std::string message = system_error(what, static_cast<DWORD>(result));
+  // After "<what>: ", the code first.
+  message.insert(what.size() + 2, std::string(code) + " ");
+  return message;
+}
+
+std::wstring failure_text(const RunFailure& failure) {
+  std::wstring text;
+  switch (failure.kind) {
+    case FailureKind::missing_file:
+      text = L"本程式無法啟動：程式的檔案不見了或已經損壞，請重新安裝本程式後再開啟。";
+      break;
+    case FailureKind::web_view:
+      text =
+          L"本程式無法啟動：顯示畫面用的 Microsoft Edge WebView2 沒有順利開啟。"
+          L"請重新開機後再試一次；如果還是不行，請更新或重新安裝 WebView2 Runtime。";
+      break;
+    case FailureKind::system:
+      text =
+          L"本程式無法啟動：Windows 沒有讓它完成準備。"
+          L"請重新開機後再試一次；如果還是不行，請重新安裝本程式。";
+      break;
+  }
+  return text + L"\n（技術資訊：" + widen(failure.cause) + L"）";
+}
+
+int report_failure(std::string_view title, const RunFailure& failure) {
+  const std::wstring caption = widen(title);
+  MessageBoxW(nullptr, failure_text(failure).c_str(), caption.c_str(),
+              MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+  std::fprintf(stderr, "fernway: %s\n", running_failed(failure.cause).c_str());
+  std::fflush(stderr);
+  return kStartupFailureStatus;
+}
+
+}  // namespace fernway::win32
