@@ -395,7 +395,7 @@ TEST_F(WebViewCom, ABridgeThatIsNotAddedIsAFailureNamingItsCode) {
   view().script_added->Invoke(E_ACCESSDENIED, nullptr);
   EXPECT_TRUE(view().navigated.empty());
   ASSERT_EQ(events_.size(), 1u);
-  EXPECT_TRUE(events_[0].starts_with("failed: cannot add the page bridge: 0x80070005 "))
+  EXPECT_TRUE(events_[0].starts_with("failed: cannot add the page bridge: 0x80070005"))
       << events_[0];
 }
 

@@ -95,7 +95,7 @@ test('without the WebView2 runtime the program says so, and ends with 101 once t
 
 test('every failure once running is shown in a message box, then the program ends with 101', { timeout: 480_000 }, async (t) => {
   const display = await startWineDisplay(prefix);
-  const hex = (code) => `0x${code.toString(16).toUpperCase().padStart(8, '0')} `;
+  const hex = (code) => `0x${code.toString(16).toUpperCase().padStart(8, '0')}\\b`;
   const rows = [
     { name: 'the loader missing beside the program', program: withoutLoader, kind: 'missingFile',
       cause: /cannot load WebView2Loader\.dll: .+/ },
@@ -120,7 +120,7 @@ test('every failure once running is shown in a message box, then the program end
           // The player's line, then the technical cause on a second line.
           const [player, technical, ...rest] = text.split('\n');
           assert.equal(player, FAILURE_TEXT[row.kind]);
-          assert.match(technical, new RegExp(`^（技術資訊：${row.cause.source}）$`));
+          assert.match(technical, new RegExp(`^（技術資訊：${row.cause.source}[^）]*）$`));
           assert.deepEqual(rest, []);
           if (row.environments) assert.equal(count(webViewLog(log), 'environment'), row.environments);
         } finally {

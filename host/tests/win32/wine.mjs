@@ -8,7 +8,7 @@ import { spawn } from 'node:child_process';
 import { once } from 'node:events';
 import { mkdirSync } from 'node:fs';
 
-import { run, startDisplay, waitFor } from '../program/display.mjs';
+import { run, sleep, startDisplay, waitFor } from '../program/display.mjs';
 
 export const wine = process.env.FERNWAY_WINE || 'wine';
 export const TITLE = '雲杉漫遊記';
@@ -50,6 +50,11 @@ export async function startWineDisplay(prefix) {
   mkdirSync(prefix, { recursive: true });
   const display = await startDisplay();
   const env = wineEnv(display.env, prefix);
+  // Wine's own services start with the first program of a server, and inherit its standard
+  // output: started by a test's short command, they would keep its pipe open until the server
+  // ends, and the command would never seem to finish. Started here, they hold no pipe.
+  const boot = spawn('wineboot', [], { env, stdio: 'ignore' });
+  await once(boot, 'exit');
   return {
     env,
     async stop() {
@@ -91,13 +96,15 @@ export function findWindow(title, env, ms = 180_000) {
 // default button as a user would, and expects the program to end with status 101 after writing
 // the running-failed line for `cause` (a pattern). Returns the box's text.
 export async function expectMessageBox(running, env, readDialog, { text, cause }) {
+  // Something is shown first (window `main`, or the box at once).
+  await findWindow(TITLE, env);
   // Window `main` may still be there for a moment: the box is the one of a dialog's class.
   const dialog = await waitFor(async () => {
     const read = await run(wine, [readDialog, TITLE], env);
     if (read.code !== 0) return null;
     const window = JSON.parse(read.stdout);
     return window.class === '#32770' && window;
-  }, `a message box titled ${TITLE}`, 180_000);
+  }, `a message box titled ${TITLE}`, 60_000);
   const id = await findWindow(TITLE, env);
   assert.equal(dialog.title, TITLE);
   const texts = dialog.controls.filter((c) => c.class === 'Static' && !c.picture).map((c) => c.text);
@@ -107,8 +114,14 @@ export async function expectMessageBox(running, env, readDialog, { text, cause }
   assert.equal(dialog.controls.filter((c) => c.picture).length, 1, 'an icon beside the text');
   assert.equal(dialog.controls.filter((c) => c.class === 'Button').length, 1, 'one button');
 
-  await run('xdotool', ['windowactivate', '--sync', id], env);
-  await run('xdotool', ['key', 'Return'], env);
+  // Wine may take a key that comes just as the box is activated for nothing: pressed again
+  // until the box is gone.
+  const exited = running.exited.then(() => true);
+  await waitFor(async () => {
+    await run('xdotool', ['windowactivate', '--sync', id], env);
+    await run('xdotool', ['key', 'Return'], env);
+    return Promise.race([exited, sleep(2000).then(() => false)]);
+  }, 'the message box to go', 60_000);
   assert.equal(await running.exited, 101, running.stderr());
   const lines = programLines(running.stderr());
   assert.equal(lines.length, 1, running.stderr());

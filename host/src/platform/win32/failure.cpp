@@ -10,10 +10,8 @@ namespace fernway::win32 {
 std::string hresult_error(std::string_view what, HRESULT result) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%08lX", static_cast<unsigned long>(result));
-  std::string message = system_error(what, static_cast<DWORD>(result));
-  // After "<what>: ", the code first.
-  message.insert(what.size() + 2, std::string(code) + " ");
-  return message;
+  const std::string text = system_text(static_cast<DWORD>(result));
+  return std::string(what) + ": " + code + (text.empty() ? "" : " " + text);
 }
 
 std::wstring failure_text(const RunFailure& failure) {

@@ -21,7 +21,7 @@ std::string narrow(std::wstring_view utf16) {
   return text;
 }
 
-std::string system_error(std::string_view what, DWORD error) {
+std::string system_text(DWORD error) {
   wchar_t* buffer = nullptr;
   const DWORD length = FormatMessageW(
       FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
@@ -30,11 +30,14 @@ std::string system_error(std::string_view what, DWORD error) {
   while (!text.empty() && (text.back() == L'\n' || text.back() == L'\r' || text.back() == L'.')) {
     text.remove_suffix(1);
   }
-  std::string message(what);
-  message += ": ";
-  message += text.empty() ? "error " + std::to_string(error) : narrow(text);
+  std::string message = narrow(text);
   LocalFree(buffer);
   return message;
+}
+
+std::string system_error(std::string_view what, DWORD error) {
+  const std::string text = system_text(error);
+  return std::string(what) + ": " + (text.empty() ? "error " + std::to_string(error) : text);
 }
 
 }  // namespace fernway::win32

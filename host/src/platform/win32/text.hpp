@@ -11,6 +11,8 @@ namespace fernway::win32 {
 std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
 
+// The system's own text for an error code or HRESULT; empty when it has none.
+std::string system_text(DWORD error);
 // "<what>: <the system's text for `error`>", e.g. for GetLastError().
 std::string system_error(std::string_view what, DWORD error);
 
