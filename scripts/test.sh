@@ -17,17 +17,18 @@ status=0
 summary=()
 # Runs one step of the suite and notes its outcome for the summary.
 step() {
-  local name=$1
+  local name=$1 started=$SECONDS
   shift
   echo "== $name =="
-  if "$@"; then
-    summary+=("passed  $name")
-  else
-    summary+=("FAILED  $name")
+  local outcome="passed"
+  if ! "$@"; then
+    outcome="FAILED"
     status=1
   fi
+  summary+=("$outcome  $name ($(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s)")
 }
-step "tests (build)" ctest --test-dir build --output-on-failure --timeout 900
+# Most tests wait on a browser, a display or wine more than they compute: two at a time.
+step "tests (build)" ctest --test-dir build --output-on-failure --timeout 900 --parallel 2
 step "host core under AddressSanitizer and UBSan (build-sanitize)" \
   ctest --test-dir build-sanitize --output-on-failure --timeout 900
 step "Windows x64: cross build, core, table and window tests under wine (build-windows)" \
@@ -36,6 +37,7 @@ step "Windows x64: cross build, core, table and window tests under wine (build-w
 echo
 echo "== summary =="
 printf '%s\n' "${summary[@]}"
+echo "whole run, set-up and builds included: $((SECONDS / 60)) min $((SECONDS % 60)) s"
 if ((status == 0)); then
   echo "ALL TESTS PASSED"
 else
