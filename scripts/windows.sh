@@ -15,7 +15,8 @@ toolchain=$root/host/cmake/mingw-w64-x86_64.cmake
 
 scripts/setup.sh
 scripts/install-packages.sh g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev \
-  googletest nlohmann-json3-dev xvfb xauth x11-utils xdotool wmctrl openbox nsis icoutils
+  googletest nlohmann-json3-dev xvfb xauth x11-utils xdotool wmctrl openbox nsis icoutils \
+  wixl msitools
 # The machines come with the .NET SDK; it restores the WebView2 SDK package.
 if ! command -v dotnet >/dev/null; then
   echo "windows: the dotnet command is needed to restore the WebView2 SDK from NuGet" >&2
