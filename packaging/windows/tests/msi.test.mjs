@@ -113,7 +113,7 @@ test('MSI: silent install over an older package, no downgrade, silent uninstall'
       assert.ok(!existsSync(installDir));
       for (const hive of ['system.reg', 'user.reg']) {
         const text = readFileSync(path.join(prefix, hive), 'utf8');
-        for (const trace of ['fernway.exe', TITLE, PUBLISHER]) {
+        for (const trace of ['com.quillo.fernway', 'fernway.exe', TITLE, PUBLISHER]) {
           assert.ok(!text.includes(wineRegText(trace)), `${hive} still names ${trace}`);
         }
       }
