@@ -178,4 +178,6 @@ cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DFERNWAY_DEPS_PREFIX="$deps" -DCMAKE_BUILD_TYPE=Release -DFERNWAY_CONTENT_FROM="$root/build" \
   -DFERNWAY_WEBVIEW2_SDK="$webview2_sdk" >/dev/null
 unlocked cmake --build build-windows
-unlocked ctest --test-dir build-windows --output-on-failure --timeout 600
+# Two at a time: the window, installer and MSI tests each have a display and a prefix of their
+# own, and mostly wait on wine.
+unlocked ctest --test-dir build-windows --output-on-failure --timeout 600 --parallel 2
