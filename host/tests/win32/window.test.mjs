@@ -77,6 +77,24 @@ const count = (lines, line) => lines.filter((l) => l === line).length;
 const loads = (lines) => lines.filter((l) => l.startsWith('navigate '));
 const lastVisible = (lines) => lines.filter((l) => l.startsWith('visible ')).at(-1);
 
+// Waits for the crash page in place of the web view: its text and its button, nothing else.
+async function expectCrashPage(env) {
+  const page = await waitFor(async () => {
+    const shown = shownControls(await readWindow(env));
+    return shown?.length === 2 && shown;
+  }, 'the crash page', 60_000);
+  assert.deepEqual(page, CRASH_PAGE);
+}
+
+// Enter presses the crash page's button; `loaded` tells when the home page is in again, and the
+// crash page is gone then.
+async function pressReload(id, env, loaded) {
+  await run('xdotool', ['windowactivate', '--sync', id], env);
+  await run('xdotool', ['key', 'Return'], env);
+  await waitFor(loaded, 'the home page again', 30_000);
+  assert.deepEqual(shownControls(await readWindow(env)), []);
+}
+
 // A hang fails its own test, named, rather than the whole file at ctest's limit.
 const LONG = { timeout: 240_000 };
 
@@ -194,20 +212,13 @@ test('minimised the page is hidden, restored it shows again, and every activatio
 test('a page process that keeps exiting leaves the crash page, whose button loads home again', LONG, async () => {
   await withStandIn('crashing', async ({ id, env, lines }) => {
     // The first failure brings the home page back; the second, at once, the crash page.
-    const page = await waitFor(async () => {
-      const shown = shownControls(await readWindow(env));
-      return shown?.length === 2 && shown;
-    }, 'the crash page', 60_000);
-    assert.deepEqual(page, CRASH_PAGE);
+    await expectCrashPage(env);
     assert.deepEqual(loads(lines()), [`navigate ${HOME}`, `navigate ${HOME}`]);
     assert.equal(lastVisible(lines()), 'visible 0');
 
-    // Enter presses the button: the home page loads into the view, shown again.
-    await run('xdotool', ['windowactivate', '--sync', id], env);
-    await run('xdotool', ['key', 'Return'], env);
-    await waitFor(() => loads(lines()).length === 3, 'the home page again', 30_000);
+    // The home page loads into the view, shown again.
+    await pressReload(id, env, () => loads(lines()).length === 3);
     assert.equal(lastVisible(lines()), 'visible 1');
-    assert.deepEqual(shownControls(await readWindow(env)), []);
   });
 });
 
@@ -224,20 +235,14 @@ test('a page that stops answering is given a while, then loaded home again', LON
 
 test('a browser process that exits makes the web view again; twice, the crash page, then home', LONG, async () => {
   await withStandIn('browser-exits', async ({ id, env, lines }) => {
-    const page = await waitFor(async () => {
-      const shown = shownControls(await readWindow(env));
-      return shown?.length === 2 && shown;
-    }, 'the crash page', 60_000);
-    assert.deepEqual(page, CRASH_PAGE);
+    await expectCrashPage(env);
     assert.equal(count(lines(), 'environment'), 2);
     assert.equal(count(lines(), 'controller'), 2);
     assert.deepEqual(loads(lines()), [`navigate ${HOME}`, `navigate ${HOME}`]);
 
-    await run('xdotool', ['windowactivate', '--sync', id], env);
-    await run('xdotool', ['key', 'Return'], env);
-    await waitFor(() => loads(lines()).length === 3, 'the home page in a third web view', 30_000);
+    // The home page in a third web view.
+    await pressReload(id, env, () => loads(lines()).length === 3);
     assert.equal(count(lines(), 'controller'), 3);
-    assert.deepEqual(shownControls(await readWindow(env)), []);
   });
 });
 
