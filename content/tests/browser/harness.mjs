@@ -176,17 +176,42 @@ export async function dragCanvas(page, from, to, { steps = 10 } = {}) {
   await runSteps(page, 1);
 }
 
-/** Advances the clock until the game's scene `key` is running (throws after maxSteps). */
-export async function waitForScene(page, key, { maxSteps = 600 } = {}) {
-  for (let i = 0; i < maxSteps; i += 10) {
+/**
+ * Advances the clock until the game's scene `key` is running (throws after maxSteps), `every`
+ * steps at a time: 1 stops in the very step it starts.
+ */
+export async function waitForScene(page, key, { maxSteps = 600, every = 10 } = {}) {
+  for (let i = 0; i < maxSteps; i += every) {
     const running = await page.evaluate(
       (k) => Boolean(window.game?.scene?.isActive(k)),
       key,
     );
     if (running) return;
-    await runSteps(page, 10);
+    await runSteps(page, every);
   }
   throw new Error(`scene ${key} did not start within ${maxSteps} steps`);
+}
+
+/** Drops an object of the given frame onto the squirrel, as the spawner would, and lets it touch. */
+export async function dropOnSquirrel(page, frame) {
+  await page.evaluate((f) => {
+    const main = window.game.scene.getScene('Main');
+    const spawner = main.spawner;
+    // A scripted draw: the middle of the frame's share of the weights, then the squirrel's x.
+    const frames = ['obj_1', 'obj_2', 'obj_3', 'obj_4', 'obj_5', 'obj_6'];
+    const weights = [2, 2, 1, 1, 2, 5];
+    const i = frames.indexOf(f);
+    const before = weights.slice(0, i).reduce((a, b) => a + b, 0);
+    const draws = [(before + weights[i] / 2) / 13, (Math.round(main.player.x) - 214 + 0.5) / 293];
+    const random = spawner.random;
+    spawner.random = () => draws.shift();
+    spawner.spawn();
+    spawner.random = random;
+    // The one just spawned, still at the top: other objects of its kind may be falling too.
+    const item = spawner.pool.getChildren().find((o) => o.active && o.body.enable && o.frame.name === f && o.y === -100);
+    item.y = main.player.y - 60;
+  }, frame);
+  await runSteps(page, 2);
 }
 
 /** The seed of a random play: FERNWAY_RANDOM_SEED replays a run; otherwise each run draws anew. */

@@ -3,7 +3,15 @@
 // alone; a table of each screen's keys and what they do; keys kept from the page.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickCanvas, expectNoErrors, openPage, runSteps, useBrowserSession, waitForScene } from './harness.mjs';
+import {
+  clickCanvas,
+  dropOnSquirrel,
+  expectNoErrors,
+  openPage,
+  runSteps,
+  useBrowserSession,
+  waitForScene,
+} from './harness.mjs';
 
 const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 /** A button fires 100 ms after it comes up: that and a few frames. */
@@ -12,6 +20,8 @@ const BUTTON_STEPS = 9;
 const TURN_STEPS = 20;
 /** Spin-up (600 ms) and the 250 ms after a reveal opens, with frames to spare. */
 const SUMMON_STEPS = 56;
+/** A question's rows take no key for 300 ms after it shows: that and a few frames. */
+const GUARD_STEPS = 20;
 
 const session = useBrowserSession();
 
@@ -79,8 +89,9 @@ async function homeByEnter(page) {
   await Promise.all([page.waitForURL((url) => url.pathname === '/'), runSteps(page, BUTTON_STEPS)]);
 }
 
-/** Answers the open question with the key of its right option, or of a wrong one. */
+/** Answers the open question with the key of its right option, or of a wrong one, once its rows take keys. */
 async function answer(page, right) {
+  await runSteps(page, GUARD_STEPS);
   const index = await page.evaluate(
     (r) => window.game.scene.getScene('Quiz').rows.findIndex((row) => row.right === r),
     right,
@@ -570,3 +581,94 @@ describe('each screen’s keys', () => {
     await context.close();
   });
 });
+
+/** Reads, from now on, which option of the open question gets chosen (see `chosen`). */
+function watchQuestion(page) {
+  return page.evaluate(() => (window.openRows = window.game.scene.getScene('Quiz').rows));
+}
+
+/** The index of the watched question's chosen option, or null while none is. */
+function chosen(page) {
+  return page.evaluate(() => {
+    const at = window.openRows.findIndex((row) => row.clicked);
+    return at === -1 ? null : at;
+  });
+}
+
+/**
+ * A held letter key's next keydown reported as a fresh press, as some systems report a held
+ * key's repeats; Playwright would mark it as a repeat.
+ */
+async function pressHeldAgain(page, letter) {
+  const cdp = await page.context().newCDPSession(page);
+  const upper = letter.toUpperCase();
+  await cdp.send('Input.dispatchKeyEvent', {
+    type: 'keyDown',
+    key: letter,
+    code: `Key${upper}`,
+    windowsVirtualKeyCode: upper.charCodeAt(0),
+    text: letter,
+    autoRepeat: false,
+  });
+  await runSteps(page, 1);
+  await cdp.detach();
+}
+
+/** The Hud's countdown set to its last `seconds`, so that a play ends soon. */
+function lastSeconds(page, seconds) {
+  return page.evaluate((s) => window.game.scene.getScene('Hud').timerMeter.reset(s), seconds);
+}
+
+describe('a question opened during play takes only option keys pressed after it shows', () => {
+  /** Sorts every fragment with its ball's key, the last with `1` or `2`: that key is the stray one. */
+  const sortAll = async (page) => {
+    await key(page, 'Tab');
+    let last;
+    for (let i = 0; i < 16; i++) {
+      const kind = await page.evaluate(() => window.game.gameContext.keys.current.object.kind);
+      last = kind === 'n' ? '1' : '2';
+      await key(page, last);
+    }
+    return { stray: last, chooses: Number(last) - 1 };
+  };
+  const cases = [
+    {
+      game: 'squirrel',
+      rules: 3,
+      held: 'd',
+      open: async (page) => (await dropOnSquirrel(page, 'obj_1'), { stray: 'a', chooses: 0 }),
+    },
+    {
+      game: 'catch',
+      rules: 2,
+      held: 'd',
+      open: async (page) => (await lastSeconds(page, 1), { stray: 'a', chooses: 0 }),
+    },
+    { game: 'sort', rules: 2, open: sortAll },
+  ];
+  for (const c of cases) {
+    const holding = c.held ? `, ${c.held.toUpperCase()} held,` : '';
+    test(`${c.game}: a key 100 ms after the question opened${holding} chooses nothing; after the guard it chooses`, async () => {
+      const { page, context, errors } = await openGame(c.game);
+      await startPlay(page, c.rules);
+      if (c.held) await page.keyboard.down(c.held);
+      const { stray, chooses } = await c.open(page);
+      await waitForScene(page, 'Quiz', { maxSteps: 90, every: 1 });
+      await watchQuestion(page);
+      await runSteps(page, 6);
+      await key(page, stray);
+      assert.equal(await chosen(page), null, `${stray} pressed 100 ms after the question showed`);
+      await runSteps(page, GUARD_STEPS);
+      if (c.held) {
+        await pressHeldAgain(page, c.held);
+        assert.equal(await chosen(page), null, `${c.held}, down since before the question, pressed again`);
+      }
+      await key(page, stray);
+      assert.equal(await chosen(page), chooses, `${stray} pressed after the guard`);
+      if (c.held) await page.keyboard.up(c.held);
+      expectNoErrors(errors);
+      await context.close();
+    });
+  }
+});
+
