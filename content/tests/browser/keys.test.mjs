@@ -4,6 +4,7 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
+  canvasPoint,
   clickCanvas,
   dropOnSquirrel,
   expectNoErrors,
@@ -672,3 +673,29 @@ describe('a question opened during play takes only option keys pressed after it 
   }
 });
 
+describe('keys and a pointer together', () => {
+  test('Sort: a fragment dropped by a key while a pointer drags it is judged once', async () => {
+    const { page, context, errors } = await openGame('sort');
+    await startPlay(page, 2);
+    await page.evaluate(() => window.game.registry.get('data').addPoint(20));
+    await key(page, 'Tab');
+    // Between the balls and below every other fragment, so that the press finds it alone.
+    const kind = await page.evaluate(() => window.game.gameContext.keys.current.object.setPosition(360, 960).setAngle(0).kind);
+    const p = await canvasPoint(page, 360, 960);
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down();
+    await runSteps(page, 1);
+    await page.mouse.move(p.x + 20, p.y + 20);
+    await runSteps(page, 1);
+    // Into the wrong ball; the pointer lets go while the fragment flies back.
+    const wrong = kind === 'n' ? '2' : '1';
+    await page.keyboard.down(wrong);
+    await runSteps(page, 1);
+    await page.mouse.up();
+    await page.keyboard.up(wrong);
+    await runSteps(page, 30);
+    assert.equal(await page.evaluate(() => window.game.registry.get('data').get('point')), 15);
+    expectNoErrors(errors);
+    await context.close();
+  });
+});
