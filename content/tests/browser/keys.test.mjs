@@ -674,6 +674,38 @@ describe('a question opened during play takes only option keys pressed after it 
 });
 
 describe('keys and a pointer together', () => {
+  /** The Sort fragment with the keyboard's focus: its index among those built, its frame, depth and place. */
+  const focusedFragment = (page) =>
+    page.evaluate(() => {
+      const f = window.game.gameContext.keys.current?.object;
+      const blocks = window.game.scene.getScene('Main').blocks.getChildren();
+      return f && { at: blocks.indexOf(f), frame: f.frame.name, depth: f.depth, x: f.x, y: f.y };
+    });
+
+  test('Sort: a pointer press on the lifted fragment takes it, not a later one it covers', async () => {
+    const { page, context, errors } = await openGame('sort');
+    await startPlay(page, 2);
+    // The first fragment built, and the last one under it: at rest the last is drawn on top.
+    await page.evaluate(() => {
+      const blocks = window.game.scene.getScene('Main').blocks.getChildren();
+      blocks[0].setPosition(300, 150).setAngle(0);
+      blocks[15].setPosition(300, 150).setAngle(0);
+    });
+    await key(page, 'Tab');
+    const lifted = await focusedFragment(page);
+    assert.deepEqual([lifted.at, lifted.depth], [0, 999], 'the top fragment is lifted');
+    const p = await canvasPoint(page, 300, 150);
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down();
+    await runSteps(page, 1);
+    const held = await page.evaluate(() => window.game.scene.getScene('Main').blocks.getChildren().findIndex((f) => f.held));
+    await page.mouse.up();
+    assert.equal(held, 0, 'the press takes the fragment shown on top');
+    assert.equal((await focus(page)).shown, false, 'and hides the marker');
+    expectNoErrors(errors);
+    await context.close();
+  });
+
   test('Sort: a fragment dropped by a key while a pointer drags it is judged once', async () => {
     const { page, context, errors } = await openGame('sort');
     await startPlay(page, 2);
@@ -695,6 +727,38 @@ describe('keys and a pointer together', () => {
     await page.keyboard.up(wrong);
     await runSteps(page, 30);
     assert.equal(await page.evaluate(() => window.game.registry.get('data').get('point')), 15);
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('a press beside the canvas hides the marker as a press on it does', async () => {
+    const { page, context, errors } = await openGame('catch');
+    await key(page, 'Tab');
+    assert.equal((await focus(page)).shown, true);
+    const canvas = await page.locator('canvas').boundingBox();
+    await page.mouse.click(canvas.x / 2, canvas.y + canvas.height / 2);
+    await runSteps(page, 1);
+    assert.deepEqual(await focus(page), { scene: 'Menu', name: '下一步', shown: false });
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('Sort: the fragment focused when the countdown ends is put down under the result', async () => {
+    const { page, context, errors } = await openGame('sort');
+    await startPlay(page, 2);
+    await key(page, 'Tab');
+    const lifted = await focusedFragment(page);
+    await lastSeconds(page, 1);
+    await waitForScene(page, 'Result', { maxSteps: 120 });
+    const under = await page.evaluate(
+      (at) => {
+        const f = window.game.scene.getScene('Main').blocks.getChildren()[at];
+        return { frame: f.frame.name, depth: f.depth };
+      },
+      lifted.at,
+    );
+    assert.deepEqual(under, { frame: `${lifted.frame}_off`, depth: 0 }, 'its resting look, among the others');
+    assert.equal((await focus(page))?.name, '回遊戲選單');
     expectNoErrors(errors);
     await context.close();
   });

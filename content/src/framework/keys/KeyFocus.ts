@@ -93,9 +93,14 @@ export class KeyFocus implements FocusHandle {
     // Capturing, so that a press is numbered before the framework's own listener hands it on.
     window.addEventListener('keydown', this.numberPress, true);
     window.addEventListener('keyup', this.endPress, true);
-    // Before the framework's own listener: the press that follows may start a drag.
-    game.canvas.addEventListener('pointerdown', () => this.showMarker(false));
+    // A press anywhere in the window, the bands beside the canvas too, hides the marker. Heard
+    // on its way back up, after the framework has handled it on the canvas: the lifted fragment
+    // is still the one on top when the press looks for what it takes.
+    window.addEventListener('mousedown', this.pointerPressed);
+    window.addEventListener('touchstart', this.pointerPressed, { passive: true });
   }
+
+  private readonly pointerPressed = (): void => this.showMarker(false);
 
   private readonly numberPress = (event: KeyboardEvent): void => {
     const code = event.code || keyName(event);
@@ -179,8 +184,9 @@ export class KeyFocus implements FocusHandle {
   private changed(from: FocusTarget | undefined, to: FocusTarget | undefined): void {
     if (this.armed && this.armed === from) this.disarm();
     if (this.keysInUse) {
-      // A target gone, or frozen under a paused scene, keeps the look it has.
-      if (from && this.present(from)) from.mark?.(false);
+      // A target gone keeps the look it had; one frozen under a paused scene (a play that
+      // stopped) is put back as it would lie unfocused.
+      if (from?.object.active) from.mark?.(false);
       to?.mark?.(true);
     }
     to?.reveal?.();
