@@ -177,6 +177,45 @@ export async function dragCanvas(page, from, to, { steps = 10 } = {}) {
 }
 
 /**
+ * Fingers on a page opened with `hasTouch`, at logical canvas points, through CDP touch events
+ * (Playwright's touchscreen only taps). A game step follows every touch, as a drag of a rex
+ * panel needs.
+ */
+export async function useFingers(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const touch = async (type, touchPoints) => {
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await runSteps(page, 1);
+  };
+  const at = async (p, id) => ({ ...(await canvasPoint(page, p.x, p.y)), id });
+  const between = (a, b, f) => ({ x: a.x + (b.x - a.x) * f, y: a.y + (b.y - a.y) * f });
+  return {
+    /** A finger down on `p` for `steps` game steps, then up. */
+    async tap(p, { steps = 1 } = {}) {
+      await touch('touchStart', [await at(p, 0)]);
+      if (steps > 1) await runSteps(page, steps - 1);
+      await touch('touchEnd', []);
+    },
+    /**
+     * A finger from `from` to `to` in `moves` moves (2 or more), then up. With `second`
+     * ({ from, to }), another finger lands at its `from` halfway and moves to its `to` while the
+     * first goes on; both lift together.
+     */
+    async drag(from, to, { moves = 8, second } = {}) {
+      const landing = Math.ceil(moves / 2);
+      const first = (i) => at(between(from, to, i / moves), 0);
+      const other = (i) => at(between(second.from, second.to, (i - landing) / (moves - landing)), 1);
+      await touch('touchStart', [await first(0)]);
+      for (let i = 1; i <= moves; i++) {
+        if (second && i === landing) await touch('touchStart', [await first(i - 1), await other(i)]);
+        await touch('touchMove', second && i >= landing ? [await first(i), await other(i)] : [await first(i)]);
+      }
+      await touch('touchEnd', []);
+    },
+  };
+}
+
+/**
  * Advances the clock until the game's scene `key` is running (throws after maxSteps), `every`
  * steps at a time: 1 stops in the very step it starts.
  */
