@@ -176,17 +176,81 @@ export async function dragCanvas(page, from, to, { steps = 10 } = {}) {
   await runSteps(page, 1);
 }
 
-/** Advances the clock until the game's scene `key` is running (throws after maxSteps). */
-export async function waitForScene(page, key, { maxSteps = 600 } = {}) {
-  for (let i = 0; i < maxSteps; i += 10) {
+/**
+ * Fingers on a page opened with `hasTouch`, at logical canvas points, through CDP touch events
+ * (Playwright's touchscreen only taps). A game step follows every touch, as a drag of a rex
+ * panel needs.
+ */
+export async function useFingers(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const touch = async (type, touchPoints) => {
+    await cdp.send('Input.dispatchTouchEvent', { type, touchPoints });
+    await runSteps(page, 1);
+  };
+  const at = async (p, id) => ({ ...(await canvasPoint(page, p.x, p.y)), id });
+  const between = (a, b, f) => ({ x: a.x + (b.x - a.x) * f, y: a.y + (b.y - a.y) * f });
+  return {
+    /** A finger down on `p` for `steps` game steps, then up. */
+    async tap(p, { steps = 1 } = {}) {
+      await touch('touchStart', [await at(p, 0)]);
+      if (steps > 1) await runSteps(page, steps - 1);
+      await touch('touchEnd', []);
+    },
+    /**
+     * A finger from `from` to `to` in `moves` moves (2 or more), then up. With `second`
+     * ({ from, to }), another finger lands at its `from` halfway and moves to its `to` while the
+     * first goes on; both lift together.
+     */
+    async drag(from, to, { moves = 8, second } = {}) {
+      const landing = Math.ceil(moves / 2);
+      const first = (i) => at(between(from, to, i / moves), 0);
+      const other = (i) => at(between(second.from, second.to, (i - landing) / (moves - landing)), 1);
+      await touch('touchStart', [await first(0)]);
+      for (let i = 1; i <= moves; i++) {
+        if (second && i === landing) await touch('touchStart', [await first(i - 1), await other(i)]);
+        await touch('touchMove', second && i >= landing ? [await first(i), await other(i)] : [await first(i)]);
+      }
+      await touch('touchEnd', []);
+    },
+  };
+}
+
+/**
+ * Advances the clock until the game's scene `key` is running (throws after maxSteps), `every`
+ * steps at a time: 1 stops in the very step it starts.
+ */
+export async function waitForScene(page, key, { maxSteps = 600, every = 10 } = {}) {
+  for (let i = 0; i < maxSteps; i += every) {
     const running = await page.evaluate(
       (k) => Boolean(window.game?.scene?.isActive(k)),
       key,
     );
     if (running) return;
-    await runSteps(page, 10);
+    await runSteps(page, every);
   }
   throw new Error(`scene ${key} did not start within ${maxSteps} steps`);
+}
+
+/** Drops an object of the given frame onto the squirrel, as the spawner would, and lets it touch. */
+export async function dropOnSquirrel(page, frame) {
+  await page.evaluate((f) => {
+    const main = window.game.scene.getScene('Main');
+    const spawner = main.spawner;
+    // A scripted draw: the middle of the frame's share of the weights, then the squirrel's x.
+    const frames = ['obj_1', 'obj_2', 'obj_3', 'obj_4', 'obj_5', 'obj_6'];
+    const weights = [2, 2, 1, 1, 2, 5];
+    const i = frames.indexOf(f);
+    const before = weights.slice(0, i).reduce((a, b) => a + b, 0);
+    const draws = [(before + weights[i] / 2) / 13, (Math.round(main.player.x) - 214 + 0.5) / 293];
+    const random = spawner.random;
+    spawner.random = () => draws.shift();
+    spawner.spawn();
+    spawner.random = random;
+    // The one just spawned, still at the top: other objects of its kind may be falling too.
+    const item = spawner.pool.getChildren().find((o) => o.active && o.body.enable && o.frame.name === f && o.y === -100);
+    item.y = main.player.y - 60;
+  }, frame);
+  await runSteps(page, 2);
 }
 
 /** The seed of a random play: FERNWAY_RANDOM_SEED replays a run; otherwise each run draws anew. */

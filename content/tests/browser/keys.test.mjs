@@ -3,7 +3,16 @@
 // alone; a table of each screen's keys and what they do; keys kept from the page.
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { clickCanvas, expectNoErrors, openPage, runSteps, useBrowserSession, waitForScene } from './harness.mjs';
+import {
+  canvasPoint,
+  clickCanvas,
+  dropOnSquirrel,
+  expectNoErrors,
+  openPage,
+  runSteps,
+  useBrowserSession,
+  waitForScene,
+} from './harness.mjs';
 
 const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 /** A button fires 100 ms after it comes up: that and a few frames. */
@@ -12,6 +21,8 @@ const BUTTON_STEPS = 9;
 const TURN_STEPS = 20;
 /** Spin-up (600 ms) and the 250 ms after a reveal opens, with frames to spare. */
 const SUMMON_STEPS = 56;
+/** A question's rows take no key for 300 ms after it shows: that and a few frames. */
+const GUARD_STEPS = 20;
 
 const session = useBrowserSession();
 
@@ -79,8 +90,9 @@ async function homeByEnter(page) {
   await Promise.all([page.waitForURL((url) => url.pathname === '/'), runSteps(page, BUTTON_STEPS)]);
 }
 
-/** Answers the open question with the key of its right option, or of a wrong one. */
+/** Answers the open question with the key of its right option, or of a wrong one, once its rows take keys. */
 async function answer(page, right) {
+  await runSteps(page, GUARD_STEPS);
   const index = await page.evaluate(
     (r) => window.game.scene.getScene('Quiz').rows.findIndex((row) => row.right === r),
     right,
@@ -566,6 +578,187 @@ describe('each screen’s keys', () => {
     assert.deepEqual(await focus(page), { scene: 'Hud', name: 'btn_home', shown: true });
     await key(page, 'Enter');
     await Promise.all([page.waitForURL((url) => url.pathname === '/'), runSteps(page, BUTTON_STEPS)]);
+    expectNoErrors(errors);
+    await context.close();
+  });
+});
+
+/** Reads, from now on, which option of the open question gets chosen (see `chosen`). */
+function watchQuestion(page) {
+  return page.evaluate(() => (window.openRows = window.game.scene.getScene('Quiz').rows));
+}
+
+/** The index of the watched question's chosen option, or null while none is. */
+function chosen(page) {
+  return page.evaluate(() => {
+    const at = window.openRows.findIndex((row) => row.clicked);
+    return at === -1 ? null : at;
+  });
+}
+
+/**
+ * A held letter key's next keydown reported as a fresh press, as some systems report a held
+ * key's repeats; Playwright would mark it as a repeat.
+ */
+async function pressHeldAgain(page, letter) {
+  const cdp = await page.context().newCDPSession(page);
+  const upper = letter.toUpperCase();
+  await cdp.send('Input.dispatchKeyEvent', {
+    type: 'keyDown',
+    key: letter,
+    code: `Key${upper}`,
+    windowsVirtualKeyCode: upper.charCodeAt(0),
+    text: letter,
+    autoRepeat: false,
+  });
+  await runSteps(page, 1);
+  await cdp.detach();
+}
+
+/** The Hud's countdown set to its last `seconds`, so that a play ends soon. */
+function lastSeconds(page, seconds) {
+  return page.evaluate((s) => window.game.scene.getScene('Hud').timerMeter.reset(s), seconds);
+}
+
+describe('a question opened during play takes only option keys pressed after it shows', () => {
+  /** Sorts every fragment with its ball's key, the last with `1` or `2`: that key is the stray one. */
+  const sortAll = async (page) => {
+    await key(page, 'Tab');
+    let last;
+    for (let i = 0; i < 16; i++) {
+      const kind = await page.evaluate(() => window.game.gameContext.keys.current.object.kind);
+      last = kind === 'n' ? '1' : '2';
+      await key(page, last);
+    }
+    return { stray: last, chooses: Number(last) - 1 };
+  };
+  const cases = [
+    {
+      game: 'squirrel',
+      rules: 3,
+      held: 'd',
+      open: async (page) => (await dropOnSquirrel(page, 'obj_1'), { stray: 'a', chooses: 0 }),
+    },
+    {
+      game: 'catch',
+      rules: 2,
+      held: 'd',
+      open: async (page) => (await lastSeconds(page, 1), { stray: 'a', chooses: 0 }),
+    },
+    { game: 'sort', rules: 2, open: sortAll },
+  ];
+  for (const c of cases) {
+    const holding = c.held ? `, ${c.held.toUpperCase()} held,` : '';
+    test(`${c.game}: a key 100 ms after the question opened${holding} chooses nothing; after the guard it chooses`, async () => {
+      const { page, context, errors } = await openGame(c.game);
+      await startPlay(page, c.rules);
+      if (c.held) await page.keyboard.down(c.held);
+      const { stray, chooses } = await c.open(page);
+      await waitForScene(page, 'Quiz', { maxSteps: 90, every: 1 });
+      await watchQuestion(page);
+      await runSteps(page, 6);
+      await key(page, stray);
+      assert.equal(await chosen(page), null, `${stray} pressed 100 ms after the question showed`);
+      await runSteps(page, GUARD_STEPS);
+      if (c.held) {
+        await pressHeldAgain(page, c.held);
+        assert.equal(await chosen(page), null, `${c.held}, down since before the question, pressed again`);
+      }
+      await key(page, stray);
+      assert.equal(await chosen(page), chooses, `${stray} pressed after the guard`);
+      if (c.held) await page.keyboard.up(c.held);
+      expectNoErrors(errors);
+      await context.close();
+    });
+  }
+});
+
+describe('keys and a pointer together', () => {
+  /** The Sort fragment with the keyboard's focus: its index among those built, its frame, depth and place. */
+  const focusedFragment = (page) =>
+    page.evaluate(() => {
+      const f = window.game.gameContext.keys.current?.object;
+      const blocks = window.game.scene.getScene('Main').blocks.getChildren();
+      return f && { at: blocks.indexOf(f), frame: f.frame.name, depth: f.depth, x: f.x, y: f.y };
+    });
+
+  test('Sort: a pointer press on the lifted fragment takes it, not a later one it covers', async () => {
+    const { page, context, errors } = await openGame('sort');
+    await startPlay(page, 2);
+    // The first fragment built, and the last one under it: at rest the last is drawn on top.
+    await page.evaluate(() => {
+      const blocks = window.game.scene.getScene('Main').blocks.getChildren();
+      blocks[0].setPosition(300, 150).setAngle(0);
+      blocks[15].setPosition(300, 150).setAngle(0);
+    });
+    await key(page, 'Tab');
+    const lifted = await focusedFragment(page);
+    assert.deepEqual([lifted.at, lifted.depth], [0, 999], 'the top fragment is lifted');
+    const p = await canvasPoint(page, 300, 150);
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down();
+    await runSteps(page, 1);
+    const held = await page.evaluate(() => window.game.scene.getScene('Main').blocks.getChildren().findIndex((f) => f.held));
+    await page.mouse.up();
+    assert.equal(held, 0, 'the press takes the fragment shown on top');
+    assert.equal((await focus(page)).shown, false, 'and hides the marker');
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('Sort: a fragment dropped by a key while a pointer drags it is judged once', async () => {
+    const { page, context, errors } = await openGame('sort');
+    await startPlay(page, 2);
+    await page.evaluate(() => window.game.registry.get('data').addPoint(20));
+    await key(page, 'Tab');
+    // Between the balls and below every other fragment, so that the press finds it alone.
+    const kind = await page.evaluate(() => window.game.gameContext.keys.current.object.setPosition(360, 960).setAngle(0).kind);
+    const p = await canvasPoint(page, 360, 960);
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down();
+    await runSteps(page, 1);
+    await page.mouse.move(p.x + 20, p.y + 20);
+    await runSteps(page, 1);
+    // Into the wrong ball; the pointer lets go while the fragment flies back.
+    const wrong = kind === 'n' ? '2' : '1';
+    await page.keyboard.down(wrong);
+    await runSteps(page, 1);
+    await page.mouse.up();
+    await page.keyboard.up(wrong);
+    await runSteps(page, 30);
+    assert.equal(await page.evaluate(() => window.game.registry.get('data').get('point')), 15);
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('a press beside the canvas hides the marker as a press on it does', async () => {
+    const { page, context, errors } = await openGame('catch');
+    await key(page, 'Tab');
+    assert.equal((await focus(page)).shown, true);
+    const canvas = await page.locator('canvas').boundingBox();
+    await page.mouse.click(canvas.x / 2, canvas.y + canvas.height / 2);
+    await runSteps(page, 1);
+    assert.deepEqual(await focus(page), { scene: 'Menu', name: '下一步', shown: false });
+    expectNoErrors(errors);
+    await context.close();
+  });
+
+  test('Sort: the fragment focused when the countdown ends is put down under the result', async () => {
+    const { page, context, errors } = await openGame('sort');
+    await startPlay(page, 2);
+    await key(page, 'Tab');
+    const lifted = await focusedFragment(page);
+    await lastSeconds(page, 1);
+    await waitForScene(page, 'Result', { maxSteps: 120 });
+    const under = await page.evaluate(
+      (at) => {
+        const f = window.game.scene.getScene('Main').blocks.getChildren()[at];
+        return { frame: f.frame.name, depth: f.depth };
+      },
+      lifted.at,
+    );
+    assert.deepEqual(under, { frame: `${lifted.frame}_off`, depth: 0 }, 'its resting look, among the others');
+    assert.equal((await focus(page))?.name, '回遊戲選單');
     expectNoErrors(errors);
     await context.close();
   });

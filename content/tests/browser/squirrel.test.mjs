@@ -7,6 +7,7 @@ import {
   assertDrawnTinted,
   canvasPoint,
   clickCanvas,
+  dropOnSquirrel,
   expectNoErrors,
   openPage,
   runSteps,
@@ -344,28 +345,6 @@ test('the first object comes in step 50 at y -100 and falls 6 px a step, within 
   expectNoErrors(errors);
   await context.close();
 });
-
-/** Drops an object of the given frame onto the squirrel, as the spawner would, and lets it touch. */
-async function dropOnSquirrel(page, frame) {
-  await page.evaluate((f) => {
-    const main = window.game.scene.getScene('Main');
-    const spawner = main.spawner;
-    // A scripted draw: the middle of the frame's share of the weights, then the squirrel's x.
-    const frames = ['obj_1', 'obj_2', 'obj_3', 'obj_4', 'obj_5', 'obj_6'];
-    const weights = [2, 2, 1, 1, 2, 5];
-    const i = frames.indexOf(f);
-    const before = weights.slice(0, i).reduce((a, b) => a + b, 0);
-    const draws = [(before + weights[i] / 2) / 13, (Math.round(main.player.x) - 214 + 0.5) / 293];
-    const random = spawner.random;
-    spawner.random = () => draws.shift();
-    spawner.spawn();
-    spawner.random = random;
-    // The one just spawned, still at the top: other objects of its kind may be falling too.
-    const item = spawner.pool.getChildren().find((o) => o.active && o.body.enable && o.frame.name === f && o.y === -100);
-    item.y = main.player.y - 60;
-  }, frame);
-  await runSteps(page, 2);
-}
 
 test('what each object does on touch, invincible or not; the slow-down lowers once and ends 3 s after the last mushroom', async () => {
   const { page, context, errors } = await openSquirrel(13);

@@ -55,6 +55,15 @@ export async function run(command, args, env, { binary = false } = {}) {
   return { code, stdout: binary ? stdout : stdout.toString(), stderr };
 }
 
+// The X ids of the windows titled `title`, as the window manager lists them.
+export async function windowIds(env, title) {
+  const { stdout } = await run('wmctrl', ['-l'], env);
+  return stdout
+    .split('\n')
+    .filter((line) => line.trimEnd().endsWith(` ${title}`))
+    .map((line) => line.split(/\s+/)[0]);
+}
+
 // Polls `check` until it returns something truthy, and returns that.
 export async function waitFor(check, what, ms = 60_000) {
   const end = Date.now() + ms;

@@ -7,7 +7,7 @@ import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
-import { run, sleep, startDisplay, waitFor } from './display.mjs';
+import { run, sleep, startDisplay, waitFor, windowIds as windowIdsOf } from './display.mjs';
 import { named, pssKiB } from './processes.mjs';
 import { difference, uniformity, windowSamples } from './window_picture.mjs';
 import { HOME, startAttached, startDriver, withProgram as withProgramOf } from './webdriver.mjs';
@@ -40,13 +40,7 @@ function withProgram(name, body) {
   return withProgramOf(driver, PROGRAM, path.join(scratch, `${name}.exit`), body);
 }
 
-async function windowIds(title = TITLE) {
-  const { stdout } = await run('wmctrl', ['-l'], display.env);
-  return stdout
-    .split('\n')
-    .filter((line) => line.trimEnd().endsWith(` ${title}`))
-    .map((line) => line.split(/\s+/)[0]);
-}
+const windowIds = (title = TITLE) => windowIdsOf(display.env, title);
 
 // The web view's content processes of the program that the driver runs.
 const webProcesses = () => named(driver.pid, 'WebKitWebProcess');

@@ -32,10 +32,14 @@ export interface FocusHandle {
   set(target: FocusTarget | undefined): void;
 }
 
-/** One of a screen's own keys: the key names (as `KeyboardEvent.key`, letters in lower case) and what they do. */
+/**
+ * One of a screen's own keys: the key names (as `KeyboardEvent.key`, letters in lower case) and
+ * what they do. `press` numbers the key's press (see `KeyFocus.presses`): a key that went down
+ * earlier, even one held since, has a lower number.
+ */
 export interface ScreenKey {
   readonly keys: readonly string[];
-  readonly action: (focus: FocusHandle) => void;
+  readonly action: (focus: FocusHandle, press: number) => void;
 }
 
 /** What a screen offers the keyboard: its targets in Tab's order, and keys of its own. */

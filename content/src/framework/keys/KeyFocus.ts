@@ -27,7 +27,8 @@ export function keyName(event: KeyboardEvent): string {
  * scenes declare, Enter and Space press the focused one, and each screen's own keys act on it.
  * Keys come through each running scene's keyboard plugin, so a paused scene hears none, as it
  * takes no pointer input either. The marker shows once a key has been used; a pointer press
- * hides it again.
+ * hides it again. Every key press is numbered as it goes down, so that a screen can tell a key
+ * held since before it showed.
  */
 export class KeyFocus implements FocusHandle {
   private readonly screens = new Map<Phaser.Scene, KeyScreen>();
@@ -38,6 +39,9 @@ export class KeyFocus implements FocusHandle {
   /** The target on which Enter or Space went down, until it comes up. */
   private armed?: FocusTarget;
   private keysInUse = false;
+  /** Keys down now, by `KeyboardEvent.code`, each with the number of the press that put it down. */
+  private readonly down = new Map<string, number>();
+  private pressCount = 0;
 
   constructor(private readonly game: Phaser.Game) {
     this.ring = new FocusRing<FocusTarget>(
@@ -68,6 +72,11 @@ export class KeyFocus implements FocusHandle {
     this.ring.set(target);
   }
 
+  /** The number of the latest key press: every key that goes down from now on gets a higher one. */
+  get presses(): number {
+    return this.pressCount;
+  }
+
   private boot(): void {
     const game = this.game;
     game.input.keyboard?.addCapture(CAPTURED);
@@ -76,10 +85,32 @@ export class KeyFocus implements FocusHandle {
       scene.events.on(Phaser.Scenes.Events.CREATE, () => this.listen(scene));
     }
     game.events.on(Phaser.Core.Events.POST_STEP, () => this.afterStep());
-    game.events.on(Phaser.Core.Events.BLUR, () => this.disarm());
-    // Before the framework's own listener: the press that follows may start a drag.
-    game.canvas.addEventListener('pointerdown', () => this.showMarker(false));
+    game.events.on(Phaser.Core.Events.BLUR, () => {
+      this.disarm();
+      // The window hears no key come up while it is away.
+      this.down.clear();
+    });
+    // Capturing, so that a press is numbered before the framework's own listener hands it on.
+    window.addEventListener('keydown', this.numberPress, true);
+    window.addEventListener('keyup', this.endPress, true);
+    // A press anywhere in the window, the bands beside the canvas too, hides the marker. Heard
+    // on its way back up, after the framework has handled it on the canvas: the lifted fragment
+    // is still the one on top when the press looks for what it takes.
+    window.addEventListener('mousedown', this.pointerPressed);
+    window.addEventListener('touchstart', this.pointerPressed, { passive: true });
   }
+
+  private readonly pointerPressed = (): void => this.showMarker(false);
+
+  private readonly numberPress = (event: KeyboardEvent): void => {
+    const code = event.code || keyName(event);
+    // A repeat of a key not seen going down was held before the window had the focus.
+    if (!this.down.has(code)) this.down.set(code, event.repeat ? 0 : ++this.pressCount);
+  };
+
+  private readonly endPress = (event: KeyboardEvent): void => {
+    this.down.delete(event.code || keyName(event));
+  };
 
   private listen(scene: Phaser.Scene): void {
     const keyboard = scene.input.keyboard;
@@ -123,7 +154,7 @@ export class KeyFocus implements FocusHandle {
       this.showMarker(true);
       if (event.repeat) return;
       this.ring.refresh(this.ringScreens(screens));
-      key.action(this);
+      key.action(this, this.down.get(event.code || name) ?? this.pressCount);
       return;
     }
   };
@@ -153,8 +184,9 @@ export class KeyFocus implements FocusHandle {
   private changed(from: FocusTarget | undefined, to: FocusTarget | undefined): void {
     if (this.armed && this.armed === from) this.disarm();
     if (this.keysInUse) {
-      // A target gone, or frozen under a paused scene, keeps the look it has.
-      if (from && this.present(from)) from.mark?.(false);
+      // A target gone keeps the look it had; one frozen under a paused scene (a play that
+      // stopped) is put back as it would lie unfocused.
+      if (from?.object.active) from.mark?.(false);
       to?.mark?.(true);
     }
     to?.reveal?.();

@@ -88,6 +88,8 @@ export class QuestionScene extends Phaser.Scene {
   /** Questions answered during this visit. */
   private answered = 0;
   private lastRowClickAt = Number.NEGATIVE_INFINITY;
+  /** When the open question showed: the game's time and the number of the last key press then. */
+  private shown = { at: 0, press: 0 };
   /** Handed on to "Result" by the last "確定": what the scene that ended the play knew. */
   private resultStart: ResultStart = {};
 
@@ -127,13 +129,19 @@ export class QuestionScene extends Phaser.Scene {
     });
   }
 
-  /** 1 to 4 and A to D choose as a click on that row does; Up and Down scroll the view. */
+  /**
+   * 1 to 4 and A to D choose as a click on that row does; Up and Down scroll the view. A question
+   * can open in the middle of play, where the same letters steer or drop: an option key counts
+   * only once the question has shown for a click guard's while, and only if it went down after
+   * the question showed.
+   */
   private keyMap(): ScreenKey[] {
     const choose = OPTION_KEYS.map((keys, index): ScreenKey => ({
       keys,
-      action: () => {
+      action: (_focus, press) => {
         const row = this.rows[index];
-        if (row && takesClick(row)) this.chooseOption(row);
+        const settled = this.game.loop.time - this.shown.at >= ROW_CLICK_GUARD_MS;
+        if (row && takesClick(row) && settled && press > this.shown.press) this.chooseOption(row);
       },
     }));
     const scroll = (keys: string[], by: number): ScreenKey => ({
@@ -160,6 +168,8 @@ export class QuestionScene extends Phaser.Scene {
     const panel = this.buildPanel(column, this.question.questionView);
     this.view = panel;
     this.rows = rows;
+    // The game's time, not the scene's: a scene's clock stands still from its last visit until it runs.
+    this.shown = { at: this.game.loop.time, press: this.context.keys.presses };
     for (const row of rows) this.makeClickable(row, panel);
   }
 

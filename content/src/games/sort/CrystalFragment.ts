@@ -93,6 +93,8 @@ export class CrystalFragment extends Phaser.GameObjects.Image implements FocusTa
   /** Dropped by a key into `ball`: judged as a drag let go over the ball's centre. */
   dropInto(ball: CrystalBall): void {
     this.scene.tweens.killTweensOf(this);
+    // A pointer still dragging it lets go: its release must not judge the fragment again.
+    if (this.input?.dragState) this.disableInteractive().setInteractive();
     this.setPosition(ball.x, ball.y);
     this.onRelease();
   }
