@@ -52,6 +52,28 @@ const wineRegText = (text) =>
 
 const utf16 = (text) => Buffer.from(text, 'utf16le');
 
+// The log of the installer and the uninstaller, in the Temp folder of the user who ran them:
+// UTF-16 with one byte-order mark, each line "DATE TIME setup|uninstall VERSION: text" ending in
+// CR LF. Returns the lines as "setup: text".
+function readLog(driveC) {
+  const users = path.join(driveC, 'users');
+  const [file] = readdirSync(users)
+    .map((user) => path.join(users, user, 'Temp', 'fernway-setup.log'))
+    .filter((candidate) => statSync(candidate, { throwIfNoEntry: false }));
+  if (!file) return [];
+  const bytes = readFileSync(file);
+  assert.equal(bytes.readUInt16LE(0), 0xfeff, 'the log starts with a byte-order mark');
+  const text = bytes.subarray(2).toString('utf16le');
+  assert.ok(!text.includes('\uFEFF'), 'one byte-order mark, however often the log is added to');
+  assert.ok(text.endsWith('\r\n'), text);
+  return text.slice(0, -2).split('\r\n').map((line) => {
+    const parts = line.match(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (setup|uninstall) (\S+): (.+)$/);
+    assert.ok(parts, `a log line: ${line}`);
+    assert.equal(parts[2], VERSION);
+    return `${parts[1]}: ${parts[3]}`;
+  });
+}
+
 test('silent install, the installed program, silent uninstall', { timeout: 540_000 }, async (t) => {
   assert.ok(setup && program && loader && readDialog, 'the installer and its parts are named');
   const prefix = mkdtempSync(path.join(tmpdir(), 'fernway-installer-'));
@@ -65,6 +87,14 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
     assert.equal(booted.code, 0, booted.stderr);
     await run('wineserver', ['-w'], env);
     const before = listTree(driveC);
+    // The log's lines written since the last look.
+    let seen = 0;
+    const newLogLines = () => {
+      const lines = readLog(driveC);
+      const fresh = lines.slice(seen);
+      seen = lines.length;
+      return fresh;
+    };
 
     let installDir;
     let location;
@@ -77,6 +107,12 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       assert.ok(readFileSync(path.join(installDir, 'WebView2Loader.dll')).equals(readFileSync(loader)));
       assert.match(readFileSync(path.join(installDir, 'WebView2Loader.LICENSE.txt'), 'utf8'),
         /Copyright \(C\) Microsoft Corporation/);
+      // Wine has no WebView2 runtime: the SDK's loader answers "file not found".
+      assert.deepEqual(newLogLines(), [
+        `setup: installing into C:\\Program Files\\${TITLE}`,
+        'setup: no WebView2 runtime (the loader answered 0x80070002)',
+        'setup: installed',
+      ]);
     });
 
     await t.test('the installed programs list the program with its publisher, version and icon', async () => {
@@ -124,6 +160,7 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       // The uninstaller goes on from a copy of itself in the user's Temp folder: wait for it
       // and for the server to write the registry out.
       await run('wineserver', ['-w'], env);
+      assert.deepEqual(newLogLines(), [`uninstall: uninstalled from C:\\Program Files\\${TITLE}`]);
       const query = await run(wine, ['reg', 'query', UNINSTALL_KEY], env);
       assert.notEqual(query.code, 0, 'the uninstall entry is gone');
       await run('wineserver', ['-w'], env);
@@ -134,13 +171,15 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
         }
       }
       // That copy is deleted when Windows restarts (wineboot -r stands in for the restart);
-      // its empty folder is all the uninstaller leaves, as every NSIS uninstaller does.
+      // its empty folder is all the uninstaller leaves, as every NSIS uninstaller does, beside
+      // the log.
       await run('wineboot', ['-r'], env);
       await run('wineserver', ['-w'], env);
       const left = listTree(driveC).filter((p) => !before.includes(p));
-      assert.equal(left.length, 1, left.join('\n'));
-      assert.match(left[0], /^users\/[^/]+\/Temp\/~nsu[0-9A-Za-z]*\.tmp$/);
-      assert.deepEqual(readdirSync(path.join(driveC, left[0])), []);
+      assert.equal(left.length, 2, left.join('\n'));
+      assert.match(left[0], /^users\/[^/]+\/Temp\/fernway-setup\.log$/);
+      assert.match(left[1], /^users\/[^/]+\/Temp\/~nsu[0-9A-Za-z]*\.tmp$/);
+      assert.deepEqual(readdirSync(path.join(driveC, left[1])), []);
       const gone = before.filter((p) => !listTree(driveC).includes(p));
       assert.deepEqual(gone, []);
     });
