@@ -2,20 +2,26 @@
 // program, its loader and the loader's licence under Program Files, a Start-menu shortcut and
 // an entry among the installed programs; the installed program starts (and, wine having no
 // WebView2 runtime, says so); a silent uninstall then leaves nothing of the program behind.
+//
+// The test installer is the same installer packing the stand-in loader, which plays a runtime:
+// with it the runtime check finds one, and the installed program opens its window. Every run
+// writes down in its log what it found and did.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { run } from '../../../host/tests/program/display.mjs';
+import { run, waitFor } from '../../../host/tests/program/display.mjs';
 import {
   TITLE, expectRuntimeMessage, startProgram, startWineDisplay, wine,
 } from '../../../host/tests/win32/wine.mjs';
 
 const setup = process.env.FERNWAY_SETUP;
+const testSetup = process.env.FERNWAY_TEST_SETUP;
 const program = process.env.FERNWAY_PROGRAM;
 const loader = process.env.FERNWAY_SDK_LOADER;
+const testLoader = process.env.FERNWAY_TEST_LOADER;
 const readDialog = process.env.FERNWAY_READ_DIALOG;
 
 const PUBLISHER = '碧溪鄉公所';
@@ -74,14 +80,62 @@ function readLog(driveC) {
   });
 }
 
+// The visible X windows whose name matches `pattern`, with their names.
+async function windowsNamed(pattern, env) {
+  const found = await run('xdotool', ['search', '--onlyvisible', '--name', pattern], env);
+  const ids = found.stdout.trim().split('\n').filter(Boolean);
+  return Promise.all(ids.map(async (id) => {
+    const name = await run('xdotool', ['getwindowname', id], env);
+    return { id, name: name.stdout.replace(/\n$/, '') };
+  }));
+}
+
+// A window named like `pattern` (not one of `except`) showing a control with `text`: its X id
+// and what the dialog reader read from it; null if there is none.
+async function findText(pattern, text, env, except = []) {
+  for (const { id, name } of await windowsNamed(pattern, env)) {
+    if (except.includes(id)) continue;
+    const read = await run(wine, [readDialog, name], env);
+    if (read.code !== 0) continue;
+    const dialog = JSON.parse(read.stdout);
+    if (dialog.controls.some((c) => c.visible && c.text === text)) return { id, dialog };
+  }
+  return null;
+}
+
+const waitForText = (pattern, text, env) =>
+  waitFor(() => findText(pattern, text, env), `a window named ${pattern} showing ${text}`);
+
+// Presses `key` in the window with X id `id`, as the player would, until `done()` gives
+// something, and returns that. Wine may drop a key that comes just as its window is
+// activated: the key is pressed again when nothing has come of it for a while.
+function pressUntil(id, key, env, done, what) {
+  return waitFor(async () => {
+    const already = await done();
+    if (already) return already;
+    // Bounded: activating a window that is gone, or that a dialog of its own covers, may
+    // never be confirmed; and the key then goes nowhere else.
+    const activated = await run('timeout', ['5', 'xdotool', 'windowactivate', '--sync', id], env);
+    if (activated.code === 0) await run('xdotool', ['key', key], env);
+    return waitFor(done, what, 2000).catch(() => null);
+  }, what);
+}
+
+// A hang fails its own test, named, rather than the whole file at its limit.
+const LONG = { timeout: 120_000 };
+
+const SETUP_WINDOW = `^${TITLE} 安裝 ?$`;
+
 test('silent install, the installed program, silent uninstall', { timeout: 540_000 }, async (t) => {
-  assert.ok(setup && program && loader && readDialog, 'the installer and its parts are named');
+  assert.ok(setup && testSetup && program && loader && testLoader && readDialog,
+    'the installers and their parts are named');
   const prefix = mkdtempSync(path.join(tmpdir(), 'fernway-installer-'));
   const display = await startWineDisplay(prefix);
   // Unix paths and arguments with Chinese in them reach wine as UTF-8.
   const env = { ...display.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' };
   const driveC = path.join(prefix, 'drive_c');
   const programs = path.join(driveC, 'ProgramData/Microsoft/Windows/Start Menu/Programs');
+  const copies = [];  // every program started here, killed at the end if still running
   try {
     const booted = await run('wineboot', ['-i'], env);
     assert.equal(booted.code, 0, booted.stderr);
@@ -154,6 +208,36 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       }
     });
 
+    await t.test('the test installer finds a runtime, and its finish page starts the program', LONG, async () => {
+      const installer = startProgram(testSetup, env);
+      copies.push(installer);
+      const welcome = await waitForText(SETUP_WINDOW, '下一步(&N) >', env);
+      // Next, then Install: the stand-in plays a runtime, so no runtime message comes between
+      // the pages, and the finish page's box is ticked.
+      const finish = await pressUntil(welcome.id, 'Return', env,
+        () => findText(SETUP_WINDOW, '完成(&F)', env), 'the finish page');
+      assert.ok(finish.dialog.controls.some((c) => c.visible && c.text === `執行 ${TITLE}(&R)`));
+      await pressUntil(finish.id, 'Return', env, () => installer.child.exitCode !== null,
+        'the installer to end');
+      assert.equal(await installer.exited, 0, installer.stderr());
+      const started = await waitFor(async () => {
+        const read = await run(wine, [readDialog, TITLE], env);
+        return read.code === 0 && JSON.parse(read.stdout);
+      }, 'the program started by the finish page');
+      assert.equal(started.class, 'fernway.main', 'window main of the program');
+      assert.ok(readFileSync(path.join(installDir, 'WebView2Loader.dll')).equals(readFileSync(testLoader)));
+      assert.deepEqual(newLogLines(), [
+        `setup: installing into C:\\Program Files\\${TITLE}`,
+        'setup: WebView2 runtime found: 131.0.2903.40',
+        'setup: installed',
+        'setup: started fernway.exe through explorer.exe',
+      ]);
+      // Closed as its close button would, and gone before the uninstall.
+      const [main] = await windowsNamed(`^${TITLE}$`, env);
+      await run('wmctrl', ['-i', '-c', main.id], env);
+      await run('wineserver', ['-w'], env);
+    });
+
     await t.test('a silent uninstall leaves no file, folder, shortcut or registry entry', async () => {
       const removed = await run(wine, [`${location}\\uninstall.exe`, '/S'], env);
       assert.equal(removed.code, 0, removed.stderr);
@@ -184,6 +268,7 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       assert.deepEqual(gone, []);
     });
   } finally {
+    for (const running of copies) running.kill();
     await display.stop();
     rmSync(prefix, { recursive: true, force: true });
   }
