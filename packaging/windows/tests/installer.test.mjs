@@ -4,8 +4,10 @@
 // WebView2 runtime, says so); a silent uninstall then leaves nothing of the program behind.
 //
 // The test installer is the same installer packing the stand-in loader, which plays a runtime:
-// with it the runtime check finds one, and the installed program opens its window. Every run
-// writes down in its log what it found and did.
+// with it the runtime check finds one, and the installed program opens its window and stays.
+// A running copy is met at install and at uninstall, by the player (asked in a message box) and
+// by silent runs (which close it, or stop when they cannot). Every run writes down in its log
+// what it found and did.
 import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -14,7 +16,7 @@ import { test } from 'node:test';
 
 import { run, waitFor } from '../../../host/tests/program/display.mjs';
 import {
-  TITLE, expectRuntimeMessage, startProgram, startWineDisplay, wine,
+  TITLE, expectRuntimeMessage, findWindow, startProgram, startWineDisplay, wine,
 } from '../../../host/tests/win32/wine.mjs';
 
 const setup = process.env.FERNWAY_SETUP;
@@ -80,6 +82,12 @@ function readLog(driveC) {
   });
 }
 
+// What the installer asks when the program runs ("安裝" or "解除安裝" for `doing`).
+const runningQuestion = (doing) =>
+  `${TITLE} 正在執行中，必須先關閉才能${doing}。\r\n\r\n` +
+  `請關閉遊戲視窗後按「重試」。如果這台電腦還有其他使用者登入，也請他們先關閉 ${TITLE}。\r\n\r\n` +
+  `按「取消」則不${doing}，電腦上的一切維持原狀。`;
+
 // The visible X windows whose name matches `pattern`, with their names.
 async function windowsNamed(pattern, env) {
   const found = await run('xdotool', ['search', '--onlyvisible', '--name', pattern], env);
@@ -125,6 +133,10 @@ function pressUntil(id, key, env, done, what) {
 const LONG = { timeout: 120_000 };
 
 const SETUP_WINDOW = `^${TITLE} 安裝 ?$`;
+const UNINSTALL_WINDOW = `^${TITLE} 解除安裝 ?$`;
+// The installer's message boxes are titled with its own name alone.
+const SETUP_BOX = `^${TITLE} 安裝$`;
+const UNINSTALL_BOX = `^${TITLE} 解除安裝$`;
 
 test('silent install, the installed program, silent uninstall', { timeout: 540_000 }, async (t) => {
   assert.ok(setup && testSetup && program && loader && testLoader && readDialog,
@@ -148,6 +160,12 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       const fresh = lines.slice(seen);
       seen = lines.length;
       return fresh;
+    };
+    const installedFile = (name) => readFileSync(path.join(installDir, name));
+    const startCopy = () => {
+      const running = startProgram(`${location}\\fernway.exe`, env);
+      copies.push(running);
+      return running;
     };
 
     let installDir;
@@ -199,22 +217,45 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       assert.ok(shortcut.includes(utf16('fernway.exe')), 'points at the program');
     });
 
-    await t.test('the installed program starts, to the runtime message', async () => {
-      const running = startProgram(`${location}\\fernway.exe`, env);
-      try {
-        await expectRuntimeMessage(running, env, readDialog);
-      } finally {
-        running.kill();
-      }
+    await t.test('the installed program starts, to the runtime message, which no silent install closes', LONG, async () => {
+      const running = startCopy();
+      await findWindow(TITLE, env);
+      // The message is no window of the program's own: the silent install waits for the
+      // program to end, then stops, having replaced nothing.
+      const installed = await run(wine, [testSetup, '/S'], env);
+      assert.equal(installed.code, 2, installed.stderr);
+      assert.deepEqual(newLogLines(), [
+        'setup: fernway.exe is running, with no window here to close: waiting for it to end',
+        'setup: fernway.exe is still running after 10 s: nothing changed, exit status 2',
+      ]);
+      assert.ok(installedFile('WebView2Loader.dll').equals(readFileSync(loader)));
+      await expectRuntimeMessage(running, env, readDialog);
     });
 
-    await t.test('the test installer finds a runtime, and its finish page starts the program', LONG, async () => {
+    await t.test('the player is asked to close the program, and the finish page starts it', LONG, async () => {
+      // Still the SDK's loader: the program shows the runtime message, and the installer only
+      // sees that its program file is in use.
+      const running = startCopy();
+      await findWindow(TITLE, env);
       const installer = startProgram(testSetup, env);
       copies.push(installer);
       const welcome = await waitForText(SETUP_WINDOW, '下一步(&N) >', env);
-      // Next, then Install: the stand-in plays a runtime, so no runtime message comes between
-      // the pages, and the finish page's box is ticked.
-      const finish = await pressUntil(welcome.id, 'Return', env,
+      // Next, then Install: the installer finds the program running and asks.
+      const question = runningQuestion('安裝');
+      const asked = await pressUntil(welcome.id, 'Return', env,
+        () => findText(SETUP_BOX, question, env), 'the question');
+      assert.equal(asked.dialog.controls.filter((c) => c.class === 'Button').length, 2, 'retry, cancel');
+      // Retry while it still runs: asked again, in a new box.
+      const again = await pressUntil(asked.id, 'Return', env,
+        () => findText(SETUP_BOX, question, env, [asked.id]), 'the question again');
+      // The player closes the runtime message with its close button (no key that could reach
+      // the installer's box instead), and the program ends.
+      const [message] = await windowsNamed(`^${TITLE}$`, env);
+      await run('wmctrl', ['-i', '-c', message.id], env);
+      assert.equal(await running.exited, 101, running.stderr());
+
+      // The stand-in plays a runtime: no runtime message, and the finish page's box is ticked.
+      const finish = await pressUntil(again.id, 'Return', env,
         () => findText(SETUP_WINDOW, '完成(&F)', env), 'the finish page');
       assert.ok(finish.dialog.controls.some((c) => c.visible && c.text === `執行 ${TITLE}(&R)`));
       await pressUntil(finish.id, 'Return', env, () => installer.child.exitCode !== null,
@@ -225,26 +266,67 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
         return read.code === 0 && JSON.parse(read.stdout);
       }, 'the program started by the finish page');
       assert.equal(started.class, 'fernway.main', 'window main of the program');
-      assert.ok(readFileSync(path.join(installDir, 'WebView2Loader.dll')).equals(readFileSync(testLoader)));
+      assert.ok(installedFile('WebView2Loader.dll').equals(readFileSync(testLoader)));
       assert.deepEqual(newLogLines(), [
+        'setup: fernway.exe is running: asked the player to close it',
+        'setup: fernway.exe closed by the player',
         `setup: installing into C:\\Program Files\\${TITLE}`,
         'setup: WebView2 runtime found: 131.0.2903.40',
         'setup: installed',
         'setup: started fernway.exe through explorer.exe',
       ]);
-      // Closed as its close button would, and gone before the uninstall.
-      const [main] = await windowsNamed(`^${TITLE}$`, env);
-      await run('wmctrl', ['-i', '-c', main.id], env);
-      await run('wineserver', ['-w'], env);
     });
 
-    await t.test('a silent uninstall leaves no file, folder, shortcut or registry entry', async () => {
+    await t.test('a silent install closes every running copy, which ends with 0', LONG, async () => {
+      // The copy the finish page started, and one more.
+      const running = startCopy();
+      await waitFor(async () => (await windowsNamed(`^${TITLE}$`, env)).length === 2, 'two windows');
+      const installed = await run(wine, [testSetup, '/S'], env);
+      assert.equal(installed.code, 0, installed.stderr);
+      assert.equal(await running.exited, 0, running.stderr());
+      assert.deepEqual(await windowsNamed(`^${TITLE}$`, env), []);
+      assert.deepEqual(newLogLines(), [
+        'setup: fernway.exe is running: asking its windows to close',
+        'setup: fernway.exe closed',
+        `setup: installing into C:\\Program Files\\${TITLE}`,
+        'setup: WebView2 runtime found: 131.0.2903.40',
+        'setup: installed',
+      ]);
+    });
+
+    let lastCopy;
+    await t.test('the player may cancel the uninstall while the program runs: nothing changes', LONG, async () => {
+      lastCopy = startCopy();
+      await findWindow(TITLE, env);
+      // It goes on from its copy in Temp, which keeps the output of the one started here open.
+      const uninstaller = startProgram(`${location}\\uninstall.exe`, env);
+      copies.push(uninstaller);
+      assert.equal(await uninstaller.exited, 0, uninstaller.stderr());
+      const confirm = await waitForText(UNINSTALL_WINDOW, '解除安裝(&U)', env);
+      const asked = await pressUntil(confirm.id, 'Return', env,
+        () => findText(UNINSTALL_BOX, runningQuestion('解除安裝'), env), 'the question');
+      await pressUntil(asked.id, 'Escape', env,
+        async () => (await windowsNamed(UNINSTALL_WINDOW, env)).length === 0, 'the uninstaller to end');
+      assert.deepEqual(newLogLines(), [
+        'uninstall: fernway.exe is running: asked the player to close it',
+        'uninstall: the player cancelled: nothing changed',
+      ]);
+      assert.deepEqual(readdirSync(installDir).sort(), INSTALLED);
+      assert.equal(lastCopy.child.exitCode, null, 'the program still runs');
+    });
+
+    await t.test('a silent uninstall closes the program and leaves no file, folder, shortcut or registry entry', async () => {
       const removed = await run(wine, [`${location}\\uninstall.exe`, '/S'], env);
       assert.equal(removed.code, 0, removed.stderr);
+      assert.equal(await lastCopy.exited, 0, lastCopy.stderr());
       // The uninstaller goes on from a copy of itself in the user's Temp folder: wait for it
       // and for the server to write the registry out.
       await run('wineserver', ['-w'], env);
-      assert.deepEqual(newLogLines(), [`uninstall: uninstalled from C:\\Program Files\\${TITLE}`]);
+      assert.deepEqual(newLogLines(), [
+        'uninstall: fernway.exe is running: asking its windows to close',
+        'uninstall: fernway.exe closed',
+        `uninstall: uninstalled from C:\\Program Files\\${TITLE}`,
+      ]);
       const query = await run(wine, ['reg', 'query', UNINSTALL_KEY], env);
       assert.notEqual(query.code, 0, 'the uninstall entry is gone');
       await run('wineserver', ['-w'], env);
@@ -255,15 +337,19 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
         }
       }
       // That copy is deleted when Windows restarts (wineboot -r stands in for the restart);
-      // its empty folder is all the uninstaller leaves, as every NSIS uninstaller does, beside
-      // the log.
+      // beside the log, its empty folder is all the uninstaller may leave, as every NSIS
+      // uninstaller does (this one reuses the folder of the cancelled one, which the restart
+      // may then take too).
       await run('wineboot', ['-r'], env);
       await run('wineserver', ['-w'], env);
       const left = listTree(driveC).filter((p) => !before.includes(p));
-      assert.equal(left.length, 2, left.join('\n'));
-      assert.match(left[0], /^users\/[^/]+\/Temp\/fernway-setup\.log$/);
-      assert.match(left[1], /^users\/[^/]+\/Temp\/~nsu[0-9A-Za-z]*\.tmp$/);
-      assert.deepEqual(readdirSync(path.join(driveC, left[1])), []);
+      const [log, ...uninstallerCopies] = left;
+      assert.match(log, /^users\/[^/]+\/Temp\/fernway-setup\.log$/, left.join('\n'));
+      assert.ok(uninstallerCopies.length <= 1, left.join('\n'));
+      for (const copy of uninstallerCopies) {
+        assert.match(copy, /^users\/[^/]+\/Temp\/~nsu[0-9A-Za-z]*\.tmp$/);
+        assert.deepEqual(readdirSync(path.join(driveC, copy)), []);
+      }
       const gone = before.filter((p) => !listTree(driveC).includes(p));
       assert.deepEqual(gone, []);
     });
