@@ -18,6 +18,7 @@ import { run, waitFor } from '../../../host/tests/program/display.mjs';
 import {
   TITLE, expectRuntimeMessage, findWindow, startProgram, startWineDisplay, wine,
 } from '../../../host/tests/win32/wine.mjs';
+import { exportKey, listTree, wineRegText } from './wine-prefix.mjs';
 
 const setup = process.env.FERNWAY_SETUP;
 const testSetup = process.env.FERNWAY_TEST_SETUP;
@@ -30,33 +31,6 @@ const PUBLISHER = '碧溪鄉公所';
 const VERSION = '1.0.1';
 const UNINSTALL_KEY = 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\com.quillo.fernway';
 const INSTALLED = ['WebView2Loader.LICENSE.txt', 'WebView2Loader.dll', 'fernway.exe', 'uninstall.exe'];
-
-// Every file and folder of the prefix's drive C, relative to it.
-function listTree(root, from = root, found = []) {
-  for (const entry of readdirSync(from, { withFileTypes: true })) {
-    const full = path.join(from, entry.name);
-    found.push(path.relative(root, full));
-    if (entry.isDirectory() && !entry.isSymbolicLink()) listTree(root, full, found);
-  }
-  return found.sort();
-}
-
-// A key as `reg export` writes it (UTF-16 with a byte-order mark): value name → value.
-function parseRegExport(bytes) {
-  const text = bytes.toString('utf16le').replace(/^\uFEFF/, '');
-  const values = {};
-  for (const line of text.split(/\r?\n/)) {
-    const string = line.match(/^"([^"]+)"="((?:[^"\\]|\\.)*)"$/);
-    if (string) values[string[1]] = string[2].replace(/\\(.)/g, '$1');
-    const dword = line.match(/^"([^"]+)"=dword:([0-9a-f]{8})$/);
-    if (dword) values[dword[1]] = Number.parseInt(dword[2], 16);
-  }
-  return values;
-}
-
-// Wine keeps characters outside ASCII in its registry files as \xHHHH.
-const wineRegText = (text) =>
-  [...text].map((c) => (c.codePointAt(0) < 0x80 ? c : `\\x${c.codePointAt(0).toString(16)}`)).join('');
 
 const utf16 = (text) => Buffer.from(text, 'utf16le');
 
@@ -188,10 +162,8 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
     });
 
     await t.test('the installed programs list the program with its publisher, version and icon', async () => {
-      const file = path.join(prefix, 'uninstall-entry.reg');
-      const exported = await run(wine, ['reg', 'export', UNINSTALL_KEY, file, '/y'], env);
-      assert.equal(exported.code, 0, exported.stderr);
-      const entry = parseRegExport(readFileSync(file));
+      const [entry] = Object.values(await exportKey(UNINSTALL_KEY, env, prefix));
+      assert.ok(entry, 'the uninstall entry is there');
       location = `C:\\Program Files\\${TITLE}`;
       const { EstimatedSize: size, ...strings } = entry;
       assert.deepEqual(strings, {
