@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import {
   canvasPoint,
   clickCanvas,
+  CLOCK_AT,
   expectNoErrors,
   launchBrowser,
   openPage,
@@ -14,7 +15,6 @@ import {
   waitForScene,
 } from './harness.mjs';
 
-const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 /** The rules board's button (board bottom 1254.5 − 140), on both steps. */
 const MENU_BUTTON = { x: 360, y: 1114 };
 const CONFIRM = { x: 360, y: 1100 };

@@ -7,6 +7,7 @@ import {
   assertDrawnTinted,
   canvasPoint,
   clickCanvas,
+  CLOCK_AT,
   dragCanvas,
   expectNoErrors,
   openPage,
@@ -19,7 +20,6 @@ import {
 } from './harness.mjs';
 import { pictureColoursInPage } from './probes.mjs';
 
-const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 const MENU_BUTTON = { x: 360, y: 1130 };
 const CONFIRM = { x: 360, y: 1100 };
 /** A turn is two tweens of 150 ms, each starting a frame late. */

@@ -29,6 +29,20 @@ export const CANVAS_WIDTH = 720;
 export const MISSING_PICTURE =
   /^(Texture "[^"]*" has no frame|Texture "[^"]*" not found|Frame "[^"]*" not found in texture|No texture found matching key)/;
 export const STEP_MS = 1000 / 60;
+/** Where every test's page clock starts. */
+export const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
+/** Steps to wait: a button fires 100 ms after it comes up; a card's turn (300 ms); a summon's
+ * spin-up (600 ms) and the 250 ms after its reveal opens; a question's rows take no click or
+ * option key for 300 ms after the last one or after it shows. Each with a few frames to spare. */
+export const STEPS = { button: 9, turn: 20, summon: 56, rowGuard: 20 };
+/** A question far taller than the question view, its right option last. */
+export const LONG_QUESTION = {
+  type: 'fixture',
+  id: 2,
+  answer: 4,
+  text: '這是一道很長很長的題目，'.repeat(5),
+  options: ['A.', 'B.', 'C.', 'D.最後一個選項才是對的'].map((o) => o + '很長的選項文字'.repeat(6)),
+};
 const CLOCK_PAUSE_AHEAD_MS = 5000;
 
 /** Starts the content server on a free port; resolves once it listens. */

@@ -6,23 +6,16 @@ import assert from 'node:assert/strict';
 import {
   canvasPoint,
   clickCanvas,
+  CLOCK_AT,
   dropOnSquirrel,
   expectNoErrors,
   openPage,
   runSteps,
+  STEPS,
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
 
-const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
-/** A button fires 100 ms after it comes up: that and a few frames. */
-const BUTTON_STEPS = 9;
-/** A card's turn (300 ms) and two frames. */
-const TURN_STEPS = 20;
-/** Spin-up (600 ms) and the 250 ms after a reveal opens, with frames to spare. */
-const SUMMON_STEPS = 56;
-/** A question's rows take no key for 300 ms after it shows: that and a few frames. */
-const GUARD_STEPS = 20;
 
 const session = useBrowserSession();
 
@@ -47,7 +40,7 @@ async function hold(page, name, steps) {
 /** A button pressed with Enter and its click given time to fire. */
 async function enter(page) {
   await key(page, 'Enter');
-  await runSteps(page, BUTTON_STEPS);
+  await runSteps(page, STEPS.button);
 }
 
 /** What has the keyboard's focus: its scene, a name a player would give it, whether the marker shows. */
@@ -87,12 +80,12 @@ async function homeByEnter(page) {
   const f = await focus(page);
   assert.equal(f?.name, '回遊戲選單', 'the result focuses its one button at once');
   await key(page, 'Enter');
-  await Promise.all([page.waitForURL((url) => url.pathname === '/'), runSteps(page, BUTTON_STEPS)]);
+  await Promise.all([page.waitForURL((url) => url.pathname === '/'), runSteps(page, STEPS.button)]);
 }
 
 /** Answers the open question with the key of its right option, or of a wrong one, once its rows take keys. */
 async function answer(page, right) {
-  await runSteps(page, GUARD_STEPS);
+  await runSteps(page, STEPS.rowGuard);
   const index = await page.evaluate(
     (r) => window.game.scene.getScene('Quiz').rows.findIndex((row) => row.right === r),
     right,
@@ -274,10 +267,10 @@ describe('a whole play on the keyboard alone', () => {
       const [a, b] = board.flatMap((k, i) => (k === pair ? [i] : []));
       await goTo(a);
       await key(page, 'Enter');
-      await runSteps(page, TURN_STEPS);
+      await runSteps(page, STEPS.turn);
       await goTo(b);
       await key(page, 'Space');
-      await runSteps(page, TURN_STEPS);
+      await runSteps(page, STEPS.turn);
       matched.add(a).add(b);
     }
     await waitForScene(page, 'Quiz', { maxSteps: 10 });
@@ -305,7 +298,7 @@ describe('a whole play on the keyboard alone', () => {
     for (let summon = 0; summon < 2; summon++) {
       assert.equal((await focus(page))?.name, '召喚祕寶(100     )', `summon ${summon + 1}`);
       await key(page, 'Enter');
-      await runSteps(page, SUMMON_STEPS);
+      await runSteps(page, STEPS.summon);
       assert.equal((await focus(page))?.name, '確定', 'the reveal takes the focus');
       await key(page, 'Tab');
       assert.equal((await focus(page))?.name, '確定', 'nothing under the reveal is reached');
@@ -354,7 +347,7 @@ describe('each screen’s keys', () => {
     const springing = await button();
     assert.equal(springing.label, '[b]下一步[/b]', 'not yet fired');
     assert.equal(springing.enabled, false, 'out of input once the press counts');
-    await runSteps(page, BUTTON_STEPS);
+    await runSteps(page, STEPS.button);
     assert.equal((await focus(page)).name, '開始遊戲', 'the next step’s button takes the focus');
     // Tab with one button keeps it; a pointer press beside it hides the marker, the focus stays.
     await key(page, 'Tab');
@@ -491,7 +484,7 @@ describe('each screen’s keys', () => {
     // While the card turns the board is busy: Enter on another card is dropped, not queued.
     await key(page, 'ArrowRight');
     await key(page, 'Space');
-    await runSteps(page, TURN_STEPS);
+    await runSteps(page, STEPS.turn);
     assert.deepEqual((await cards()).map((open, i) => (open ? i : -1)).filter((i) => i >= 0), [2]);
     expectNoErrors(errors);
     await context.close();
@@ -577,7 +570,7 @@ describe('each screen’s keys', () => {
     await key(page, 'Tab');
     assert.deepEqual(await focus(page), { scene: 'Hud', name: 'btn_home', shown: true });
     await key(page, 'Enter');
-    await Promise.all([page.waitForURL((url) => url.pathname === '/'), runSteps(page, BUTTON_STEPS)]);
+    await Promise.all([page.waitForURL((url) => url.pathname === '/'), runSteps(page, STEPS.button)]);
     expectNoErrors(errors);
     await context.close();
   });
@@ -659,7 +652,7 @@ describe('a question opened during play takes only option keys pressed after it 
       await runSteps(page, 6);
       await key(page, stray);
       assert.equal(await chosen(page), null, `${stray} pressed 100 ms after the question showed`);
-      await runSteps(page, GUARD_STEPS);
+      await runSteps(page, STEPS.rowGuard);
       if (c.held) {
         await pressHeldAgain(page, c.held);
         assert.equal(await chosen(page), null, `${c.held}, down since before the question, pressed again`);

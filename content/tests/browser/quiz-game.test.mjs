@@ -7,25 +7,22 @@ import assert from 'node:assert/strict';
 import {
   canvasPoint,
   clickCanvas,
+  CLOCK_AT,
   expectNoErrors,
   openPage,
   runSteps,
   seededRandom,
+  STEPS,
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
 
-const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 const START = { x: 360, y: 1006 };
 const CONTINUE = { x: 360, y: 1040 };
 const SUMMON = { x: 360, y: 770 };
 const BOOK = { x: 360, y: 890 };
 const REVEAL_CONFIRM = { x: 360, y: 790 };
 const HOME = { x: 360, y: 1000 };
-/** A button's click fires 100 ms after its release: wait that and two frames. */
-const BUTTON_STEPS = 9;
-/** Spin-up (600 ms) and the 250 ms after the reveal opens, with a few frames to spare. */
-const SUMMON_STEPS = 56;
 const PRIZE_POINTS = { prize_1: 100, prize_2: 110, prize_3: 120, prize_4: 130, prize_5: 140, prize_6: 150 };
 
 const session = useBrowserSession();
@@ -113,7 +110,7 @@ async function answer(page, right) {
 async function pressContinue(page) {
   await runSteps(page, 2);
   await clickCanvas(page, CONTINUE.x, CONTINUE.y);
-  await runSteps(page, BUTTON_STEPS);
+  await runSteps(page, STEPS.button);
 }
 
 async function startTrials(page) {
@@ -172,18 +169,18 @@ test('six trials with a mix of answers, one summon per right answer, the book in
   assert.deepEqual([state.summonFrame, state.bookFrame], ['btn_4', 'btn_5']);
   // The book button does nothing before the coins are spent.
   await clickCanvas(page, BOOK.x, BOOK.y);
-  await runSteps(page, BUTTON_STEPS);
+  await runSteps(page, STEPS.button);
   assert.deepEqual((await readGame(page)).active, ['Main', 'Hud']);
 
   for (let summon = 1; summon <= 3; summon++) {
     await clickCanvas(page, SUMMON.x, SUMMON.y);
-    await runSteps(page, BUTTON_STEPS);
+    await runSteps(page, STEPS.button);
     state = await readGame(page);
     assert.equal(state.point, 300 - summon * 100, 'the coins are taken at once');
     assert.ok(Math.max(...state.vortexRate) > 1, `the vortex spins up: ${state.vortexRate}`);
     // A quick second press during the spin-up does nothing.
     await clickCanvas(page, SUMMON.x, SUMMON.y);
-    await runSteps(page, SUMMON_STEPS);
+    await runSteps(page, STEPS.summon);
     state = await readGame(page);
     assert.equal(state.point, 300 - summon * 100);
     assert.equal(state.drawn.length, summon, 'one draw per press');
@@ -197,20 +194,20 @@ test('six trials with a mix of answers, one summon per right answer, the book in
     // button that the last summon has just made active.
     await clickCanvas(page, BOOK.x, BOOK.y);
     await clickCanvas(page, 360, 1020);
-    await runSteps(page, SUMMON_STEPS);
+    await runSteps(page, STEPS.summon);
     state = await readGame(page);
     assert.equal(state.drawn.length, summon);
     assert.deepEqual(state.active, ['Main', 'Hud']);
     assert.equal(state.bookFrame, summon === 3 ? 'btn_4' : 'btn_5');
     await clickCanvas(page, REVEAL_CONFIRM.x, REVEAL_CONFIRM.y);
-    await runSteps(page, BUTTON_STEPS);
+    await runSteps(page, STEPS.button);
     assert.equal((await readGame(page)).revealOpen, false);
   }
   state = await readGame(page);
   assert.deepEqual([state.summonFrame, state.bookFrame], ['btn_5', 'btn_4']);
   // The summon button stays inactive for good.
   await clickCanvas(page, SUMMON.x, SUMMON.y);
-  await runSteps(page, SUMMON_STEPS);
+  await runSteps(page, STEPS.summon);
   assert.equal((await readGame(page)).drawn.length, 3);
   const score = state.drawn.reduce((sum, key) => sum + PRIZE_POINTS[key], 0);
   assert.equal(state.score, score);
@@ -240,7 +237,7 @@ test('six trials with a mix of answers, one summon per right answer, the book in
   assert.ok(texts.includes(`[b]共獲得${score}積分[/b]`), `total: ${texts}`);
   for (const name of state.names) assert.ok(texts.includes(`[b]${name}[/b]`), `name ${name} in the book`);
 
-  await Promise.all([page.waitForURL(`${session.origin}/`), clickCanvas(page, HOME.x, HOME.y).then(() => runSteps(page, BUTTON_STEPS))]);
+  await Promise.all([page.waitForURL(`${session.origin}/`), clickCanvas(page, HOME.x, HOME.y).then(() => runSteps(page, STEPS.button))]);
   expectNoErrors(errors);
   await context.close();
 });
@@ -256,11 +253,11 @@ test('six right answers buy six summons; the sixth reveal completes the book, re
   assert.equal((await readGame(page)).point, 600);
   for (let summon = 1; summon <= 6; summon++) {
     await clickCanvas(page, SUMMON.x, SUMMON.y);
-    await runSteps(page, BUTTON_STEPS + SUMMON_STEPS);
+    await runSteps(page, STEPS.button + STEPS.summon);
     const heading = (await sceneTexts(page, 'Main')).filter((t) => t.includes('完成圖鑑收藏') || t.includes('召喚出祕寶'));
     assert.deepEqual(heading, [summon === 6 ? '[b]完成圖鑑收藏!![/b]' : '[b]魔法殿堂光芒閃爍，召喚出祕寶:[/b]']);
     await clickCanvas(page, REVEAL_CONFIRM.x, REVEAL_CONFIRM.y);
-    await runSteps(page, BUTTON_STEPS);
+    await runSteps(page, STEPS.button);
   }
   await clickCanvas(page, BOOK.x, BOOK.y);
   await waitForScene(page, 'Result', { maxSteps: 60 });

@@ -5,15 +5,16 @@ import assert from 'node:assert/strict';
 import {
   canvasPoint,
   clickCanvas,
+  CLOCK_AT,
   dragCanvas,
   expectNoErrors,
+  LONG_QUESTION,
   openPage,
   runSteps,
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
 
-const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 const CONFIRM = { x: 360, y: 1100 };
 /** The Catch rules board's button, on both steps. */
 const MENU_BUTTON = { x: 360, y: 1114 };
@@ -25,14 +26,6 @@ const SHORT = {
   answer: 2,
   text: '哪一個是第二個選項？',
   options: ['A.甲', 'B.乙', 'C.丙', 'D.丁'],
-};
-// Far taller than the question view, so that it scrolls.
-const LONG = {
-  type: 'fixture',
-  id: 2,
-  answer: 4,
-  text: '這是一道很長很長的題目，'.repeat(5),
-  options: ['A.', 'B.', 'C.', 'D.最後一個選項才是對的'].map((o) => o + '很長的選項文字'.repeat(6)),
 };
 
 const session = useBrowserSession();
@@ -167,7 +160,7 @@ test('a wrong answer names the right option; later clicks and a second 確定 do
 
 test('a long question scrolls by drag and wheel; its answer opens scrolled to the bottom', async () => {
   const { page, context, errors } = await openCatch();
-  await openQuizWith(page, LONG);
+  await openQuizWith(page, LONG_QUESTION);
   const start = await readQuiz(page);
   assert.equal(start.sliderVisible, true);
   assert.equal(start.childOY, 0);
@@ -219,7 +212,7 @@ test('a tap that slides a little chooses where nothing scrolls, and is no choice
   // 15 logical pixels sideways: past the drag threshold, yet no scroll in a vertical panel.
   const slide = (row) => dragCanvas(page, row, { x: row.x + 15, y: row.y }, { steps: 3 });
   const { page, context, errors } = await openCatch();
-  await openQuizWith(page, LONG);
+  await openQuizWith(page, LONG_QUESTION);
   const long = await readQuiz(page);
   const inView = long.rows.find((r) => r.y > long.view.top + 40 && r.y < long.view.bottom - 40);
   await slide(inView);

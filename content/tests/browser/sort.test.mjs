@@ -6,6 +6,7 @@ import assert from 'node:assert/strict';
 import {
   canvasPoint,
   clickCanvas,
+  CLOCK_AT,
   expectNoErrors,
   openPage,
   randomPlaySeed,
@@ -16,7 +17,6 @@ import {
   waitForScene,
 } from './harness.mjs';
 
-const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 /** The rules board's button, on both steps; the question's "確定" sits at the same place. */
 const MENU_BUTTON = { x: 360, y: 1100 };
 const CONFIRM = { x: 360, y: 1100 };

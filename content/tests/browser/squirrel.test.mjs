@@ -7,6 +7,7 @@ import {
   assertDrawnTinted,
   canvasPoint,
   clickCanvas,
+  CLOCK_AT,
   dropOnSquirrel,
   expectNoErrors,
   openPage,
@@ -17,7 +18,6 @@ import {
 } from './harness.mjs';
 import { pictureColoursInPage } from './probes.mjs';
 
-const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
 /** The rules board's button: board bottom 1255 − 140. */
 const MENU_BUTTON = { x: 360, y: 1115 };
 const CONFIRM = { x: 360, y: 1100 };

@@ -5,33 +5,18 @@
 import { describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
+  CLOCK_AT,
   dropOnSquirrel,
   expectNoErrors,
+  LONG_QUESTION,
   openPage,
   pressTargets,
   runSteps,
+  STEPS,
   useBrowserSession,
   useFingers,
   waitForScene,
 } from './harness.mjs';
-
-const CLOCK_AT = Date.UTC(2025, 0, 6, 9, 0, 0);
-/** A button fires 100 ms after it comes up: that and a few frames. */
-const BUTTON_STEPS = 9;
-/** A card's turn (300 ms) and two frames. */
-const TURN_STEPS = 20;
-/** Spin-up (600 ms) and the 250 ms after a reveal opens, with frames to spare. */
-const SUMMON_STEPS = 56;
-/** Rows take no click within 300 ms of the last one: that and a few frames. */
-const ROW_GUARD_STEPS = 20;
-/** Far taller than the question view, its right option last. */
-const LONG = {
-  type: 'fixture',
-  id: 2,
-  answer: 4,
-  text: '這是一道很長很長的題目，'.repeat(5),
-  options: ['A.', 'B.', 'C.', 'D.最後一個選項才是對的'].map((o) => o + '很長的選項文字'.repeat(6)),
-};
 
 const session = useBrowserSession();
 
@@ -54,7 +39,7 @@ async function tapThroughRules(page, fingers, scene) {
     const buttons = (await pressTargets(page)).filter((t) => t.scene === 'Menu');
     assert.equal(buttons.length, 1, 'the rules offer one button');
     await fingers.tap(buttons[0]);
-    await runSteps(page, BUTTON_STEPS);
+    await runSteps(page, STEPS.button);
   }
   await waitForScene(page, scene, { maxSteps: 30 });
 }
@@ -70,7 +55,7 @@ async function tapButton(page, fingers, label) {
   }, label);
   assert.ok(at, `a button "${label}" to tap`);
   await fingers.tap(at);
-  await runSteps(page, BUTTON_STEPS);
+  await runSteps(page, STEPS.button);
 }
 
 /** The open question's rows: whether right, and the middle of the part shown in the panel (`inView` when 40 px show). */
@@ -91,7 +76,7 @@ function questionRows(page) {
  * finger dragging the question, which chooses nothing.
  */
 async function answerByTap(page, fingers, right) {
-  await runSteps(page, ROW_GUARD_STEPS);
+  await runSteps(page, STEPS.rowGuard);
   for (let drags = 0; ; drags++) {
     const rows = await questionRows(page);
     const row = rows.find((r) => r.right === right && r.inView);
@@ -211,7 +196,7 @@ describe('a whole play by touch alone', () => {
       const x = await phoneX();
       assert.ok(Math.abs(x - c.to) <= 2, `the phone follows the first finger to ${c.to}, not the second: ${x}`);
     }
-    await page.evaluate((q) => window.game.registry.set('quizManager', { getNext: () => q }), LONG);
+    await page.evaluate((q) => window.game.registry.set('quizManager', { getNext: () => q }), LONG_QUESTION);
     await lastSecond(page);
     await waitForScene(page, 'Quiz', { maxSteps: 120 });
     const before = await point(page);
@@ -233,7 +218,7 @@ describe('a whole play by touch alone', () => {
     for (const pair of ['c1', 'c2', 'c3']) {
       for (const card of cards.filter((c) => c.key === pair)) {
         await fingers.tap(card);
-        await runSteps(page, TURN_STEPS);
+        await runSteps(page, STEPS.turn);
       }
     }
     assert.equal(await page.evaluate(() => window.game.scene.getScene('Main').grid.matchedCount), 6, 'every card paired');
@@ -255,7 +240,7 @@ describe('a whole play by touch alone', () => {
     }
     for (let summon = 0; summon < 2; summon++) {
       await tapButton(page, fingers, '召喚祕寶');
-      await runSteps(page, SUMMON_STEPS);
+      await runSteps(page, STEPS.summon);
       await tapButton(page, fingers, '確定');
     }
     await tapButton(page, fingers, '前往圖鑑結算');
