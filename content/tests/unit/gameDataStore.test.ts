@@ -182,3 +182,60 @@ describe('GameDataStore tamper evidence', () => {
     expect(tampered.length).toBe(1);
   });
 });
+
+describe('every game declares the keys, defaults, limits and reported changes of the data-store table', () => {
+  type AnyKey = 'hp' | 'point' | 'speed' | 'score' | 'money' | 'quizCount';
+  /** A key as the table gives it: its default, what its operation keeps it within, and whether
+   * the change it reports is the one made or the one asked for. */
+  interface Row {
+    default: number;
+    min?: number;
+    max?: number;
+    reports: 'made' | 'asked';
+  }
+  const lives: Row = { default: 3, min: 0, max: 3, reports: 'made' };
+  const floored: Row = { default: 0, min: 0, reports: 'asked' };
+  const unlimited: Row = { default: 0, reports: 'asked' };
+  const trials: Row = { default: 0, min: 0, max: 6, reports: 'made' };
+  const games: Array<[string, StoreKeys<string>, Partial<Record<AnyKey, Row>>]> = [
+    ['Catch', CATCH, { hp: lives, point: floored, speed: unlimited }],
+    ['Flip', FLIP_STORE, { hp: lives, point: floored, speed: unlimited }],
+    ['Squirrel', SQUIRREL_STORE, { hp: lives, point: floored, speed: unlimited }],
+    ['Sort', SORT, { score: unlimited, money: unlimited, point: floored }],
+    ['Quiz', QUIZ, { point: floored, score: floored, quizCount: trials }],
+  ];
+  // Each key's own operation, as the games call it.
+  const operation: Record<AnyKey, (store: GameDataStore<AnyKey>, n: number) => void> = {
+    hp: (s, n) => s.addHp(n),
+    point: (s, n) => s.addPoint(n),
+    speed: (s, n) => s.addSpeed(n),
+    score: (s, n) => s.addScore(n),
+    money: (s, n) => s.addMoney(n),
+    quizCount: (s, n) => s.addQuizCount(n),
+  };
+
+  it.each(games)('%s', (_game, keys, table) => {
+    const { store: declared, heard } = setUp(keys);
+    const store = declared as unknown as GameDataStore<AnyKey>;
+    expect(Object.keys(keys).sort()).toEqual(Object.keys(table).sort());
+    for (const [key, row] of Object.entries(table) as Array<[AnyKey, Row]>) {
+      expect(store.get(key)).toBe(row.default);
+      // Far past either limit, up then down: kept within them, and the change reported as declared.
+      for (const n of [1000, -5000]) {
+        const old = store.get(key);
+        heard.length = 0;
+        operation[key](store, n);
+        const kept = Math.min(row.max ?? Infinity, Math.max(row.min ?? -Infinity, old + n));
+        const change = row.reports === 'made' ? kept - old : n;
+        expect(store.get(key), `${key} ${n}`).toBe(kept);
+        expect(heard, `${key} ${n}`).toEqual([
+          { event: `changedata-${key}`, value: kept, delta: change, argCount: 3, readBack: kept },
+        ]);
+      }
+    }
+    heard.length = 0;
+    store.reset();
+    for (const [key, row] of Object.entries(table) as Array<[AnyKey, Row]>) expect(store.get(key)).toBe(row.default);
+    expect(heard).toEqual([]);
+  });
+});
