@@ -20,12 +20,13 @@ bool Shell::is_home(std::string_view address) const {
 }
 
 Verdict Shell::decide_navigation(std::string_view address, NavigationKind kind,
-                                 std::string_view from) const {
+                                 std::string_view from) {
   if (kind == NavigationKind::new_window) return Verdict::refuse;  // one window only
+  const bool own = !own_load_.empty() && address == own_load_;
+  if (own) own_load_.clear();
   if (!is_on_origin(address, origin_)) return Verdict::refuse;
-  if (kind == NavigationKind::load && is_home(address) && is_on_origin(from, origin_) &&
-      !is_home(from)) {
-    return Verdict::allow_in_fresh_process;
+  if (!own && is_home(address) && is_on_origin(from, origin_) && !is_home(from)) {
+    return Verdict::leave_game_for_home;
   }
   return Verdict::allow;
 }
@@ -46,7 +47,12 @@ void Shell::receive_message(std::string_view text, std::string_view caller, Repl
 }
 
 void Shell::go_home() {
-  load(home_);
+  load_own(home_);
+}
+
+void Shell::load_own(const std::string& address) {
+  own_load_ = address;
+  load(address);
 }
 
 void Shell::page_process_died(CrashRecovery::Clock::time_point now) {

@@ -19,32 +19,20 @@
 
 namespace fernway {
 
-// The origin the pages are served from. WebKitGTK cannot answer http:// itself, so Linux uses a
-// scheme of ours; WebView2 answers plain http:// on a .localhost name that never reaches a network.
-#ifdef _WIN32
-inline constexpr std::string_view kContentScheme = "http";
-inline constexpr std::string_view kContentHost = "fernway.localhost";
-inline constexpr std::string_view kContentOrigin = "http://fernway.localhost";
-#else
-inline constexpr std::string_view kContentScheme = "fernway";
-inline constexpr std::string_view kContentHost = "localhost";
-inline constexpr std::string_view kContentOrigin = "fernway://localhost";
-#endif
-
-// What a web view asks before it leaves the page it shows.
+// What a web view asks before it leaves the page it shows. The window's own loads (the start, a
+// recovery, the home page after a game) are told apart by the shell, which asked for them.
 enum class NavigationKind {
-  load,        // in the window: a link, a script, a reload, a redirect, a dropped file
-  new_window,  // a page asking for another window
-  own          // the window's own load(): the start, a recovery, the home page after a game
+  load,       // in the window: a link, a script, a reload, a redirect, a dropped file, a load()
+  new_window  // a page asking for another window
 };
 
 enum class Verdict {
   allow,
   refuse,
-  // Follow it in a new page process. The home page allocates too little for the engine to ever
-  // collect the game page it replaces, so the game's pictures and canvases would stay for as long
-  // as the home page is shown and lie under the next game too; a new process holds none of it.
-  allow_in_fresh_process
+  // A page of ours leaves for the home page: allowed, in the way the backend's engine best gives
+  // the game's memory back. The home page allocates too little for WebKit to ever collect the
+  // game page it replaces, so there the home page comes in a new page process.
+  leave_game_for_home
 };
 
 // The answer to one content request, complete: a backend copies it out as it stands.
@@ -68,7 +56,8 @@ using ReplyTo = std::uint64_t;
 
 class Shell : public WindowControl {
  public:
-  Shell(const AppContext& context, std::string_view content_origin = kContentOrigin);
+  // `content_origin`: the backend's, where its web view serves the pages ("scheme://host").
+  Shell(const AppContext& context, std::string_view content_origin);
   ~Shell() override = default;
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
@@ -79,10 +68,10 @@ class Shell : public WindowControl {
   const std::string& home_address() const { return home_; }
 
   // Only the content origin is ever shown: no other window, outside link, file:// (a dropped
-  // file), data: or blob: address. A page that leaves another of our pages for the home page gets
-  // a fresh page process. `from` is the address shown now. Depends on nothing but its arguments.
-  Verdict decide_navigation(std::string_view address, NavigationKind kind,
-                            std::string_view from) const;
+  // file), data: or blob: address. A page that leaves another of our pages for the home page is
+  // a game left for home, unless the window asked for that load itself. `from` is the address
+  // shown now.
+  Verdict decide_navigation(std::string_view address, NavigationKind kind, std::string_view from);
 
   // The content store's answer to a request for `address`.
   ContentAnswer answer_content(std::string_view address) const;
@@ -92,6 +81,10 @@ class Shell : public WindowControl {
 
   // Loads the home page: at start, and when the crash page's button is pressed.
   void go_home();
+
+  // Loads `address` as the window's own load (load() with the shell's knowledge): its
+  // navigation is then no page's doing.
+  void load_own(const std::string& address);
 
   // The web view's process died at `now`: the home page comes back, unless it died again within
   // CrashRecovery::kRepeatWindow, when the crash page takes its place.
@@ -125,6 +118,7 @@ class Shell : public WindowControl {
 
   std::string origin_;
   std::string start_page_;
+  std::string own_load_;  // the address load_own() asked for, until its navigation is decided
   std::string home_;
   const AssetStore& assets_;
   RequestRouter router_;

@@ -59,14 +59,12 @@ struct Navigation {
 
 TEST(Shell, DecidesEveryNavigationFromTheAddressItsKindAndThePageShown) {
   constexpr auto load = NavigationKind::load;
-  constexpr auto own = NavigationKind::own;
-  constexpr auto fresh = Verdict::allow_in_fresh_process;
+  constexpr auto fresh = Verdict::leave_game_for_home;
   const std::vector<Navigation> table = {
       {"fernway://localhost/index.html", load, Verdict::allow},
       {"fernway://localhost/", load, Verdict::allow},
       {"fernway://localhost/catch.html?x#y", load, Verdict::allow},
       {"fernway://localhost/no/such/page", load, Verdict::allow},
-      {"fernway://localhost/index.html", own, Verdict::allow, ""},
       // Another window, even of our own pages: there is one window.
       {"fernway://localhost/index.html", NavigationKind::new_window, Verdict::refuse},
       {"https://example.org/", NavigationKind::new_window, Verdict::refuse},
@@ -74,7 +72,6 @@ TEST(Shell, DecidesEveryNavigationFromTheAddressItsKindAndThePageShown) {
       {"https://example.org/", load, Verdict::refuse},
       {"http://localhost/index.html", load, Verdict::refuse},
       {"file:///home/user/picture.png", load, Verdict::refuse},
-      {"file:///home/user/picture.png", own, Verdict::refuse},
       {"data:text/html,<p>hi</p>", load, Verdict::refuse},
       {"blob:fernway://localhost/4f1c-9a", load, Verdict::refuse},
       {"about:blank", load, Verdict::refuse},
@@ -84,14 +81,12 @@ TEST(Shell, DecidesEveryNavigationFromTheAddressItsKindAndThePageShown) {
       {"fernway://localhost.example.org/", load, Verdict::refuse},
       {"fernway://localhost@example.org/", load, Verdict::refuse},
       {"", load, Verdict::refuse},
-      // A game left for the home page, by any of its addresses: a fresh page process.
+      // A game left for the home page, by any of its addresses.
       {"fernway://localhost/", load, fresh, "fernway://localhost/catch.html"},
       {"fernway://localhost/index.html", load, fresh, "fernway://localhost/sort.html?x#y"},
       {"fernway://localhost", load, fresh, "fernway://localhost/no/such/page"},
       {"fernway://localhost/?from=quiz#top", load, fresh, "fernway://localhost/quiz.html"},
-      // Not for the window's own loads (it makes the fresh one itself), nor from the home page or
-      // from outside, nor between games.
-      {"fernway://localhost/index.html", own, Verdict::allow, "fernway://localhost/catch.html"},
+      // Not from the home page or from outside, nor between games.
       {"fernway://localhost/", load, Verdict::allow, "fernway://localhost/"},
       {"fernway://localhost/index.html", load, Verdict::allow, ""},
       {"fernway://localhost/index.html", load, Verdict::allow, "about:blank"},
@@ -108,6 +103,27 @@ TEST(Shell, DecidesEveryNavigationFromTheAddressItsKindAndThePageShown) {
         << n.address << " from " << n.from << " (kind " << static_cast<int>(n.kind) << ")";
   }
   EXPECT_TRUE(shell.calls.empty());  // a verdict changes nothing by itself
+}
+
+// The window's own loads are told apart by the shell, which asked for them: a backend passes
+// every navigation in the window as a load.
+TEST(Shell, TellsTheWindowsOwnLoadsFromThePagesOnce) {
+  const std::string home = "fernway://localhost/index.html";
+  const std::string game = "fernway://localhost/catch.html";
+  constexpr auto load = NavigationKind::load;
+  FakeBackend shell(context_of(fixture().store()));
+
+  shell.go_home();  // shown: the game, whose process died
+  EXPECT_EQ(shell.calls, std::vector<std::string>{"load " + home});
+  // A page's own navigation elsewhere meanwhile leaves the window's load pending.
+  EXPECT_EQ(shell.decide_navigation("fernway://localhost/flip.html", load, game), Verdict::allow);
+  EXPECT_EQ(shell.decide_navigation(home, load, game), Verdict::allow);
+  // Once decided it is forgotten: the same navigation again is the page's.
+  EXPECT_EQ(shell.decide_navigation(home, load, game), Verdict::leave_game_for_home);
+
+  // The window's own load is held to the origin too.
+  shell.load_own("file:///home/user/picture.png");
+  EXPECT_EQ(shell.decide_navigation("file:///home/user/picture.png", load, game), Verdict::refuse);
 }
 
 TEST(Shell, OwnsTheOriginAndTheHomeAddress) {

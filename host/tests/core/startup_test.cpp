@@ -8,7 +8,7 @@
 #include "context.hpp"
 #include "fixture_store.hpp"
 
-#ifdef _WIN32
+#if FERNWAY_PLATFORM_WIN32
 #include <windows.h>
 
 // In kernel32 since Windows 10 version 1607; mingw-w64's headers do not declare it yet.
@@ -27,7 +27,7 @@ struct ThreadFacts {
   unsigned long long id = 0;
 };
 
-#ifdef _WIN32
+#if FERNWAY_PLATFORM_WIN32
 ThreadFacts current_thread_facts() {
   ThreadFacts facts;
   ULONG_PTR low = 0;

@@ -313,7 +313,7 @@ class FakeProcessFailedArgs final : public Stub<ICoreWebView2ProcessFailedEventA
 // what only a window does (the crash page, closing) is recorded.
 class TestShell final : public Shell {
  public:
-  explicit TestShell(const AppContext& context) : Shell(context) {}
+  explicit TestShell(const AppContext& context) : Shell(context, kContentOrigin) {}
   WebView* view = nullptr;
   std::vector<std::string> window_calls;
 

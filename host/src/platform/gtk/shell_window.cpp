@@ -2,6 +2,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include "content_scheme.hpp"
 #include "crash_page.hpp"
 #include "embedded_files.hpp"
 
@@ -64,7 +65,7 @@ GObjectPtr<WebKitWebView> create_web_view(const ViewSettings& with,
 }  // namespace
 
 ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const ViewSettings& view)
-    : Shell(context), view_(create_web_view(view, origin_pattern())) {
+    : Shell(context, kContentOrigin), view_(create_web_view(view, origin_pattern())) {
   GtkWidget* window = gtk_application_window_new(app);
   window_.reset(GTK_WIDGET(g_object_ref(window)));
   GtkWindow* w = GTK_WINDOW(window);
@@ -109,7 +110,6 @@ ShellWindow::~ShellWindow() {
 
 void ShellWindow::load(const std::string& address) {
   gtk_stack_set_visible_child(GTK_STACK(pages_), GTK_WIDGET(view_.get()));
-  own_load_ = address;
   webkit_web_view_load_uri(view_.get(), address.c_str());
 }
 
@@ -127,7 +127,7 @@ void ShellWindow::load_in_fresh_process(const std::string& address) {
         fresh->self->fresh_load_ = 0;
         fresh->self->cover_with_last_frame();
         webkit_web_view_terminate_web_process(fresh->self->view_.get());
-        fresh->self->load(fresh->address);
+        fresh->self->load_own(fresh->address);
         return G_SOURCE_REMOVE;
       },
       new Fresh{this, address}, [](gpointer data) { delete static_cast<Fresh*>(data); });
@@ -253,14 +253,9 @@ gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* dec
       WEBKIT_NAVIGATION_POLICY_DECISION(decision));
   const char* raw_uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
   const std::string uri = raw_uri != nullptr ? raw_uri : "";
-  NavigationKind kind = NavigationKind::new_window;
-  if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
-    kind = NavigationKind::load;
-    if (!self->own_load_.empty() && uri == self->own_load_) {
-      kind = NavigationKind::own;
-      self->own_load_.clear();
-    }
-  }
+  const NavigationKind kind = type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION
+                                  ? NavigationKind::load
+                                  : NavigationKind::new_window;
   const char* shown = webkit_web_view_get_uri(self->view_.get());
   switch (self->decide_navigation(uri, kind, shown != nullptr ? shown : "")) {
     case Verdict::allow:
@@ -269,7 +264,8 @@ gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* dec
     case Verdict::refuse:
       webkit_policy_decision_ignore(decision);
       break;
-    case Verdict::allow_in_fresh_process:
+    case Verdict::leave_game_for_home:
+      // WebKit would keep the game's page in its process: the home page comes in a new one.
       webkit_policy_decision_ignore(decision);
       self->load_in_fresh_process(uri);
       break;

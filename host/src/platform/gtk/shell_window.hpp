@@ -72,7 +72,6 @@ class ShellWindow final : public Shell {
   GtkWidget* crash_page_ = nullptr;  // made when first shown; owned by the window
   std::map<ReplyTo, PendingReply> pending_;
   ReplyTo next_reply_ = 0;
-  std::string own_load_;  // the address load() asked for, until its navigation is decided
   guint fresh_load_ = 0;  // the pending load_in_fresh_process(), if any
   bool open_ = true;
 };

@@ -89,7 +89,7 @@ DWORD window_style(const WindowConfig& config) {
 
 ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context,
                          const WebView2Loader& loader)
-    : Shell(context),
+    : Shell(context, kContentOrigin),
       loader_(loader),
       user_data_folder_(user_data_folder(context.identity.identifier)),
       restored_{context.window.width, context.window.height},
@@ -381,12 +381,16 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
         return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
       }
       return DefWindowProcW(window, message, wparam, lparam);
-    case kBridgeReady: {
-      const std::string address = waiting_address_.value_or(home_address());
-      waiting_address_.reset();
-      load(address);
+    case kBridgeReady:
+      if (waiting_address_) {
+        // The shell asked for it while the web view was being made again.
+        const std::string address = *waiting_address_;
+        waiting_address_.reset();
+        load(address);
+      } else {
+        go_home();  // the first page
+      }
       return 0;
-    }
     case kBrowserExited:
       browser_process_exited();
       return 0;

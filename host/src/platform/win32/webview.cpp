@@ -216,7 +216,7 @@ void WebView::receive_message(ICoreWebView2WebMessageReceivedEventArgs* args) {
 void WebView::decide_navigation(ICoreWebView2NavigationStartingEventArgs* args) {
   std::wstring shown;
   take_string([this](LPWSTR* raw) { return view_->get_Source(raw); }, shown);
-  // A fresh page process is followed as a plain load: WebView2 has no call that renews the
+  // A game left for home is followed as a plain load: WebView2 has no call that renews the
   // renderer of one view.
   if (shell_.decide_navigation(narrow(uri_of(args)), NavigationKind::load, narrow(shown)) ==
       Verdict::refuse) {

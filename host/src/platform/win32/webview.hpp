@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "com.hpp"
@@ -15,6 +16,9 @@
 #include "shell.hpp"
 
 namespace fernway::win32 {
+
+// Plain HTTP on a .localhost name, answered by the program: the name never reaches a network.
+inline constexpr std::string_view kContentOrigin = "http://fernway.localhost";
 
 class WebView {
  public:
