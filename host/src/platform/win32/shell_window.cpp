@@ -189,7 +189,7 @@ void ShellWindow::web_view_made(ICoreWebView2Controller* controller) {
   making_web_view_ = false;
   environment_attempts_ = 0;
   layout();
-  if (minimized_) view_->set_visible(false);
+  show_view_as_due();
 }
 
 // WebView2's documented recovery: let go of the whole web view and make it again. The core
@@ -221,7 +221,6 @@ void ShellWindow::post_reply(ReplyTo reply_to, const RouterReply& reply) {
 
 // A plain page of the window's own in place of the web view: the text and a reload button.
 void ShellWindow::show_crash_page(const CrashPageText& text) {
-  if (view_) view_->set_visible(false);
   if (crash_text_ == nullptr) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
@@ -244,6 +243,7 @@ void ShellWindow::show_crash_page(const CrashPageText& text) {
   layout();
   ShowWindow(crash_text_, SW_SHOW);
   ShowWindow(crash_button_, SW_SHOW);
+  show_view_as_due();
   SetFocus(crash_button_);
 }
 
@@ -251,7 +251,13 @@ void ShellWindow::hide_crash_page() {
   if (!crash_page_shown()) return;
   ShowWindow(crash_text_, SW_HIDE);
   ShowWindow(crash_button_, SW_HIDE);
-  if (view_ && !minimized_) view_->set_visible(true);
+  show_view_as_due();
+}
+
+// The page shows unless the window is minimised (the page then sees itself hidden, and a play
+// stops) or the crash page stands in its place.
+void ShellWindow::show_view_as_due() {
+  if (view_) view_->set_visible(!minimized_ && !crash_page_shown());
 }
 
 bool ShellWindow::crash_page_shown() const {
@@ -272,19 +278,13 @@ void ShellWindow::give_focus() {
   }
 }
 
-// Minimised, the page is hidden (its play stops as the page sees itself hidden); restored, it
-// shows again, unless the crash page stands in its place.
 void ShellWindow::resized(WPARAM kind) {
-  if (kind == SIZE_MINIMIZED) {
-    minimized_ = true;
-    if (view_) view_->set_visible(false);
-    return;
+  const bool minimized = kind == SIZE_MINIMIZED;
+  if (minimized != minimized_) {
+    minimized_ = minimized;
+    show_view_as_due();
   }
-  if (minimized_) {
-    minimized_ = false;
-    if (view_ && !crash_page_shown()) view_->set_visible(true);
-  }
-  layout();
+  if (!minimized) layout();
 }
 
 // The web view fills the client area; the crash page's text and button sit in its middle.

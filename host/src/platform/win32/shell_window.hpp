@@ -65,6 +65,7 @@ class ShellWindow final : public Shell {
   void give_focus();
   void resized(WPARAM kind);
   bool crash_page_shown() const;
+  void show_view_as_due();
   void hide_crash_page();
 
   const WebView2Loader& loader_;
