@@ -255,6 +255,8 @@ test('the environment refused once is asked for again, and the window closed dur
     }, display);
     // Closed before WebView2 has answered: withStandIn expects status 0 and no failure line.
     await withStandIn('slow-start', async ({ lines }) => {
+      // The window shows before it asks for the environment; it closes while that is coming.
+      await waitFor(() => lines().includes('environment'), 'the environment asked for', 30_000);
       assert.deepEqual(lines(), ['environment']);
     }, display);
   } finally {
