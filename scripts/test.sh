@@ -27,8 +27,8 @@ step() {
   fi
   summary+=("$outcome  $name ($(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s)")
 }
-# Most tests wait on a browser, a display or wine more than they compute: two at a time.
-step "tests (build)" ctest --test-dir build --output-on-failure --timeout 900 --parallel 2
+# One at a time: beside another test, a Sort browser test missed a click once in three runs.
+step "tests (build)" ctest --test-dir build --output-on-failure --timeout 900
 step "host core under AddressSanitizer and UBSan (build-sanitize)" \
   ctest --test-dir build-sanitize --output-on-failure --timeout 900
 step "Windows x64: cross build, core, table and window tests under wine (build-windows)" \
