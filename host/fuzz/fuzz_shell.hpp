@@ -36,16 +36,10 @@ class CountingShell final : public Shell {
   int closes = 0;
   int loads = 0;
   int crash_pages = 0;
-  int replies = 0;
-  RouterReply last_reply{false, ""};
 
  private:
   void load(const std::string&) override { ++loads; }
   void show_crash_page(const CrashPageText&) override { ++crash_pages; }
-  void post_reply(ReplyTo, const RouterReply& reply) override {
-    ++replies;
-    last_reply = reply;
-  }
 };
 
 }  // namespace fernway::fuzzing

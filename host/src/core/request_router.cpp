@@ -62,6 +62,22 @@ std::string args_refusal(const PageCommand& command, const json& args, std::stri
 
 }  // namespace
 
+std::optional<std::string> RequestRouter::answer(std::string_view envelope,
+                                                 std::string_view caller_url,
+                                                 WindowControl& window) const {
+  if (envelope.size() > kMaxEnvelopeBytes || nests_too_deep(envelope)) return std::nullopt;
+  const json request = json::parse(envelope, nullptr, /*allow_exceptions=*/false);
+  if (!request.is_object() || request.size() != 2 || !request.contains("id") ||
+      !request["id"].is_number_unsigned() || !request.contains("message") ||
+      !request["message"].is_string()) {
+    return std::nullopt;
+  }
+  const RouterReply reply =
+      handle(request["message"].get_ref<const std::string&>(), caller_url, window);
+  return json{{"id", request["id"]}, {"ok", reply.ok}, {"payload", reply.payload}}.dump(
+      -1, ' ', false, json::error_handler_t::replace);
+}
+
 RouterReply RequestRouter::handle(std::string_view message, std::string_view caller_url,
                                   WindowControl& window) const {
   if (!is_on_origin(caller_url, origin_)) return refuse("requests are only taken from the content");

@@ -42,8 +42,8 @@ ContentAnswer Shell::answer_content(std::string_view address) const {
   return answer;
 }
 
-void Shell::receive_message(std::string_view text, std::string_view caller, ReplyTo reply_to) {
-  post_reply(reply_to, router_.handle(text, caller, *this));
+std::optional<std::string> Shell::receive_message(std::string_view text, std::string_view caller) {
+  return router_.answer(text, caller, *this);
 }
 
 void Shell::go_home() {

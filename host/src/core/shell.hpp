@@ -5,7 +5,7 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -51,9 +51,6 @@ struct CrashPageText {
 };
 inline constexpr CrashPageText kCrashPageText{"畫面暫時無法顯示", "重新載入"};
 
-// A backend's handle for one page message still to be answered.
-using ReplyTo = std::uint64_t;
-
 class Shell : public WindowControl {
  public:
   // `content_origin`: the backend's, where its web view serves the pages ("scheme://host").
@@ -76,8 +73,10 @@ class Shell : public WindowControl {
   // The content store's answer to a request for `address`.
   ContentAnswer answer_content(std::string_view address) const;
 
-  // A page message `text` from the page at `caller`; answered through post_reply(reply_to, ...).
-  void receive_message(std::string_view text, std::string_view caller, ReplyTo reply_to);
+  // A page bridge message `text` from the page at `caller`: the answer, which the backend posts
+  // back to the page as it stands (page_bridge.hpp), or nothing when the text is no request of
+  // the bridge. A command that closes the window acts only once the answer has gone out.
+  std::optional<std::string> receive_message(std::string_view text, std::string_view caller);
 
   // Loads the home page: at start, and when the crash page's button is pressed.
   void go_home();
@@ -108,9 +107,6 @@ class Shell : public WindowControl {
   virtual void load(const std::string& address) = 0;
   // Shows the crash page in place of the web view, its button bound to go_home().
   virtual void show_crash_page(const CrashPageText& text) = 0;
-  // Settles the page's pending message: resolves it with `reply.payload` (JSON) when
-  // `reply.ok`, else rejects it with `reply.payload` as the reason.
-  virtual void post_reply(ReplyTo reply_to, const RouterReply& reply) = 0;
 
  private:
   std::string label_;

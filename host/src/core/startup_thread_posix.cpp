@@ -7,9 +7,17 @@
 namespace fernway {
 namespace {
 
+// Only a help to debuggers, and not POSIX: the two-argument form is glibc's (macOS names only the
+// calling thread, NetBSD takes a format), so elsewhere the thread goes unnamed.
+void name_this_thread([[maybe_unused]] const char* name) {
+#if defined(__GLIBC__)
+  pthread_setname_np(pthread_self(), name);
+#endif
+}
+
 void* thread_main(void* arg) {
   auto* job = static_cast<ThreadJob*>(arg);
-  pthread_setname_np(pthread_self(), job->name);
+  name_this_thread(job->name);
   job->run();
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 
 namespace fernway {
@@ -122,6 +123,42 @@ TEST(Router, SurvivesDeeplyNestedInput) {
   std::string deep =
       R"({"command":"app.info","args":)" + std::string(5000, '[') + std::string(5000, ']') + "}";
   EXPECT_FALSE(kRouter.handle(deep, kPage, window).ok);
+}
+
+TEST(Router, AnswersTheBridgesEnvelopeUnderItsIdAndNothingElse) {
+  FakeWindow window;
+  const std::string big(RequestRouter::kMaxMessageBytes + 1, 'x');
+  const struct {
+    std::string envelope;
+    std::optional<std::string> answer;  // none: no request of the bridge, so no answer
+  } cases[] = {
+      {R"({"id":7,"message":"{\"command\":\"window.title\"}"})",
+       R"({"id":7,"ok":true,"payload":"\"雲杉漫遊記\""})"},
+      {R"({"message":"{\"command\":\"window.isMaximized\"}","id":0})",
+       R"({"id":0,"ok":true,"payload":"true"})"},
+      {R"({"id":8,"message":"{\"command\":\"window.hide\"}"})",
+       R"({"id":8,"ok":false,"payload":"command not allowed: window.hide"})"},
+      // Too large for the router, yet read far enough to be refused under its id.
+      {R"({"id":9,"message":")" + big + R"("})",
+       R"({"id":9,"ok":false,"payload":"message too large"})"},
+      {R"({"id":-1,"message":"{\"command\":\"app.info\"}"})", std::nullopt},
+      {R"({"id":1.5,"message":"{\"command\":\"app.info\"}"})", std::nullopt},
+      {R"({"id":"1","message":"{\"command\":\"app.info\"}"})", std::nullopt},
+      {R"({"id":2,"message":{"command":"app.info"}})", std::nullopt},
+      {R"({"id":2,"message":"{\"command\":\"app.info\"}","more":1})", std::nullopt},
+      {R"({"id":2})", std::nullopt},
+      {R"({"command":"app.info"})", std::nullopt},
+      {"not json", std::nullopt},
+      {"", std::nullopt},
+      {R"({"id":3,"message":")" + std::string(RequestRouter::kMaxEnvelopeBytes, 'x') + R"("})",
+       std::nullopt},
+      {std::string(5000, '[') + std::string(5000, ']'), std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.envelope.substr(0, 80));
+    EXPECT_EQ(kRouter.answer(c.envelope, kPage, window), c.answer);
+  }
+  EXPECT_EQ(window.closes, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -31,7 +32,6 @@ class FakeBackend final : public Shell {
   explicit FakeBackend(const AppContext& context) : Shell(context, kOrigin) {}
 
   std::vector<std::string> calls;
-  std::vector<std::pair<ReplyTo, RouterReply>> replies;
 
   std::string title() const override { return "雲杉漫遊記"; }
   WindowSize inner_size() const override { return {1920, 940}; }
@@ -44,9 +44,6 @@ class FakeBackend final : public Shell {
   void show_crash_page(const CrashPageText& text) override {
     calls.push_back("crash page " + std::string(text.message) + " / " +
                     std::string(text.reload_label));
-  }
-  void post_reply(ReplyTo reply_to, const RouterReply& reply) override {
-    replies.emplace_back(reply_to, reply);
   }
 };
 
@@ -162,34 +159,41 @@ TEST(Shell, AnswersNotFoundOnlyWhenEvenTheHomePageIsMissing) {
   EXPECT_TRUE(answer.body.empty());
 }
 
-TEST(Shell, RoutesAPageMessageAndPostsItsReplyToTheSameHandle) {
+// The bridge's envelope around a page command's JSON text.
+std::string request(int id, std::string_view message) {
+  return nlohmann::json{{"id", id}, {"message", message}}.dump();
+}
+
+constexpr std::string_view kHome = "fernway://localhost/index.html";
+
+TEST(Shell, AnswersAPageMessageUnderItsIdAndLeavesTheWindowAloneOnARefusal) {
   FakeBackend shell(context_of(fixture().store()));
-  shell.receive_message(R"({"command":"window.innerSize"})", "fernway://localhost/index.html", 7);
-  shell.receive_message(R"({"command":"window.setSize","args":{"width":1}})",
-                        "fernway://localhost/index.html", 8);
-  shell.receive_message(R"({"command":"app.info"})", "https://example.org/", 9);
-  shell.receive_message("not json", "fernway://localhost/index.html", 10);
-  ASSERT_EQ(shell.replies.size(), 4u);
-  EXPECT_EQ(shell.replies[0].first, 7u);
-  EXPECT_TRUE(shell.replies[0].second.ok);
-  EXPECT_EQ(shell.replies[0].second.payload, R"({"height":940,"width":1920})");
-  for (std::size_t i = 1; i < 4; ++i) {
-    EXPECT_EQ(shell.replies[i].first, 7u + i);
-    EXPECT_FALSE(shell.replies[i].second.ok) << shell.replies[i].second.payload;
+  const auto answer = [&](std::string_view text, std::string_view caller = kHome) {
+    return nlohmann::json::parse(shell.receive_message(text, caller).value());
+  };
+  EXPECT_EQ(
+      answer(request(7, R"({"command":"window.innerSize"})")),
+      (nlohmann::json{{"id", 7}, {"ok", true}, {"payload", R"({"height":940,"width":1920})"}}));
+  for (const auto& [reply, id] : {
+           std::pair{answer(request(8, R"({"command":"window.setSize","args":{"width":1}})")), 8},
+           std::pair{answer(request(9, R"({"command":"app.info"})"), "https://example.org/"), 9},
+           std::pair{answer(request(10, "not json")), 10},
+       }) {
+    EXPECT_EQ(reply["id"], id);
+    EXPECT_EQ(reply["ok"], false) << reply;
   }
+  EXPECT_EQ(shell.receive_message(R"({"command":"app.info"})", kHome), std::nullopt);
   EXPECT_TRUE(shell.calls.empty());  // refusals leave the window alone
 }
 
 TEST(Shell, ClosesTheWindowOnTheClosePageCommandAndOnThePagesOwnRequest) {
   FakeBackend shell(context_of(fixture().store()));
-  shell.receive_message(R"({"command":"window.close","args":{"label":"other"}})",
-                        "fernway://localhost/index.html", 1);
+  const auto ok = [&](int id, std::string_view message) {
+    return nlohmann::json::parse(shell.receive_message(request(id, message), kHome).value())["ok"];
+  };
+  EXPECT_EQ(ok(1, R"({"command":"window.close","args":{"label":"other"}})"), false);
   EXPECT_TRUE(shell.calls.empty());
-  shell.receive_message(R"({"command":"window.close","args":{"label":"main"}})",
-                        "fernway://localhost/index.html", 2);
-  ASSERT_EQ(shell.replies.size(), 2u);
-  EXPECT_FALSE(shell.replies[0].second.ok);
-  EXPECT_TRUE(shell.replies[1].second.ok);
+  EXPECT_EQ(ok(2, R"({"command":"window.close","args":{"label":"main"}})"), true);
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"close"}));
 
   FakeBackend other(context_of(fixture().store()));

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "fixture_store.hpp"
+#include "page_bridge.hpp"
 #include "text.hpp"
 #include "webview2_stubs.hpp"
 
@@ -105,8 +106,8 @@ class FakeView final : public Stub<ICoreWebView2> {
     navigated.emplace_back(uri);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE PostWebMessageAsJson(LPCWSTR json) override {
-    posted.emplace_back(json);
+  HRESULT STDMETHODCALLTYPE PostWebMessageAsString(LPCWSTR text) override {
+    posted.emplace_back(text);
     return S_OK;
   }
 #define FERNWAY_EVENT(event, handler, field)                                                      \
@@ -328,9 +329,6 @@ class TestShell final : public Shell {
   void show_crash_page(const CrashPageText& text) override {
     window_calls.push_back("crash page " + std::string(text.message));
   }
-  void post_reply(ReplyTo reply_to, const RouterReply& reply) override {
-    view->post_reply(reply_to, reply);
-  }
 };
 
 class WebViewCom : public ::testing::Test {
@@ -380,9 +378,9 @@ TEST_F(WebViewCom, SetsUpAKioskViewAndLoadsHomeOnceTheBridgeIsIn) {
   ASSERT_EQ(view().filters.size(), 1u);
   EXPECT_EQ(view().filters[0].first, L"http://fernway.localhost/*");
   EXPECT_EQ(view().filters[0].second, COREWEBVIEW2_WEB_RESOURCE_CONTEXT_ALL);
-  EXPECT_NE(view().script.find(L"window.chrome.webview"), std::wstring::npos);
-  EXPECT_NE(view().script.find(L"(\"http://fernway.localhost\");"), std::wstring::npos);
-  EXPECT_EQ(view().script.find(L"(ORIGIN);"), std::wstring::npos);
+  // The core's bridge, for this origin, over WebView2's message events.
+  EXPECT_EQ(view().script,
+            widen(page_bridge_script("http://fernway.localhost", BridgeChannel::message_event)));
   EXPECT_EQ(controller_->visible, std::vector<BOOL>{TRUE});
 
   EXPECT_TRUE(view().navigated.empty()) << "nothing loads before the bridge is in place";

@@ -12,11 +12,11 @@
 
 #include "content_scheme.hpp"
 #include "context.hpp"
-#include "embedded_files.hpp"
 #include "gl_probe.hpp"
 #include "gobject_ptr.hpp"
 #include "shell_window.hpp"
 #include "startup.hpp"
+#include "window_icon.hpp"
 
 namespace fernway::gtk {
 namespace {

@@ -4,28 +4,27 @@
 
 #include "content_scheme.hpp"
 #include "crash_page.hpp"
-#include "embedded_files.hpp"
+#include "page_bridge.hpp"
 
 namespace fernway::gtk {
 namespace {
 
-constexpr const char* kBridgeChannel = "shell";
 // How long the last frame of a page left for a fresh process stays over the view: at most, and
 // after the view has drawn the next page loaded.
 constexpr guint kCoverLimitMs = 10'000;
 constexpr guint kCoverAfterDrawnMs = 50;
 
-void install_page_bridge(WebKitUserContentManager* manager, const std::string& origin_pattern) {
-  const char* allow[] = {origin_pattern.c_str(), nullptr};
-  const std::string source(reinterpret_cast<const char*>(embedded::kPageBridge.data()),
-                           embedded::kPageBridge.size());
+void install_page_bridge(WebKitUserContentManager* manager, const Shell& shell) {
+  const std::string pattern = shell.origin_pattern();
+  const char* allow[] = {pattern.c_str(), nullptr};
+  const std::string source = page_bridge_script(shell.origin(), BridgeChannel::promise_reply);
   // Top frame only, content origin only, before any page script runs.
   BoxedPtr<WebKitUserScript, webkit_user_script_unref> script{
       webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr)};
   webkit_user_content_manager_add_script(manager, script.get());
-  webkit_user_content_manager_register_script_message_handler_with_reply(manager, kBridgeChannel,
-                                                                         nullptr);
+  webkit_user_content_manager_register_script_message_handler_with_reply(
+      manager, std::string(kBridgeHandler).c_str(), nullptr);
 }
 
 GdkPixbuf* icon_pixbuf(std::span<const std::uint8_t> rgba) {
@@ -34,11 +33,10 @@ GdkPixbuf* icon_pixbuf(std::span<const std::uint8_t> rgba) {
                                   kWindowIconSize, kWindowIconSize * 4, nullptr, nullptr);
 }
 
-// A web view with the page bridge installed for `origin_pattern` that takes no drops.
-GObjectPtr<WebKitWebView> create_web_view(const ViewSettings& with,
-                                          const std::string& origin_pattern) {
+// A web view with the page bridge of `shell` installed that takes no drops.
+GObjectPtr<WebKitWebView> create_web_view(const ViewSettings& with, const Shell& shell) {
   GObjectPtr<WebKitUserContentManager> manager{webkit_user_content_manager_new()};
-  install_page_bridge(manager.get(), origin_pattern);
+  install_page_bridge(manager.get(), shell);
   GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
   webkit_settings_set_enable_javascript(settings.get(), TRUE);
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
@@ -65,7 +63,7 @@ GObjectPtr<WebKitWebView> create_web_view(const ViewSettings& with,
 }  // namespace
 
 ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const ViewSettings& view)
-    : Shell(context, kContentOrigin), view_(create_web_view(view, origin_pattern())) {
+    : Shell(context, kContentOrigin), view_(create_web_view(view, *this)) {
   GtkWidget* window = gtk_application_window_new(app);
   window_.reset(GTK_WIDGET(g_object_ref(window)));
   GtkWindow* w = GTK_WINDOW(window);
@@ -90,8 +88,8 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const V
   g_signal_connect(view_.get(), "web-process-terminated", G_CALLBACK(on_web_process_terminated),
                    this);
   g_signal_connect(webkit_web_view_get_user_content_manager(view_.get()),
-                   "script-message-with-reply-received::shell", G_CALLBACK(on_script_message),
-                   this);
+                   ("script-message-with-reply-received::" + std::string(kBridgeHandler)).c_str(),
+                   G_CALLBACK(on_script_message), this);
   g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), this);
 
   gtk_widget_show_all(window);
@@ -198,20 +196,6 @@ void ShellWindow::show_crash_page(const CrashPageText& text) {
   gtk_widget_child_focus(crash_page_, GTK_DIR_TAB_FORWARD);  // Enter presses reload
 }
 
-void ShellWindow::post_reply(ReplyTo reply_to, const RouterReply& reply) {
-  auto pending = pending_.find(reply_to);
-  if (pending == pending_.end()) return;
-  WebKitScriptMessageReply* to = pending->second.reply.get();
-  if (reply.ok) {
-    GObjectPtr<JSCValue> result{
-        jsc_value_new_string(pending->second.context.get(), reply.payload.c_str())};
-    webkit_script_message_reply_return_value(to, result.get());
-  } else {
-    webkit_script_message_reply_return_error_message(to, reply.payload.c_str());
-  }
-  pending_.erase(pending);
-}
-
 std::string ShellWindow::title() const {
   const char* title = gtk_window_get_title(GTK_WINDOW(window_.get()));
   return title != nullptr ? title : "";
@@ -282,13 +266,13 @@ gboolean ShellWindow::on_script_message(WebKitUserContentManager*, JSCValue* val
   }
   GCharPtr text{jsc_value_to_string(value)};
   const char* caller = webkit_web_view_get_uri(self->view_.get());
-  const ReplyTo reply_to = self->next_reply_++;
-  self->pending_.emplace(
-      reply_to, PendingReply{BoxedPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref>{
-                                 webkit_script_message_reply_ref(reply)},
-                             GObjectPtr<JSCContext>{
-                                 JSC_CONTEXT(g_object_ref(jsc_value_get_context(value)))}});
-  self->receive_message(text.get(), caller != nullptr ? caller : "", reply_to);
+  const auto answer = self->receive_message(text.get(), caller != nullptr ? caller : "");
+  if (!answer) {
+    webkit_script_message_reply_return_error_message(reply, "malformed message");
+    return TRUE;
+  }
+  GObjectPtr<JSCValue> carried{jsc_value_new_string(jsc_value_get_context(value), answer->c_str())};
+  webkit_script_message_reply_return_value(reply, carried.get());
   return TRUE;
 }
 

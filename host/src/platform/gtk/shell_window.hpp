@@ -5,7 +5,6 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
-#include <map>
 #include <string>
 
 #include "gobject_ptr.hpp"
@@ -37,7 +36,6 @@ class ShellWindow final : public Shell {
  private:
   void load(const std::string& address) override;
   void show_crash_page(const CrashPageText& text) override;
-  void post_reply(ReplyTo reply_to, const RouterReply& reply) override;
   // Ends the page's process and loads `address` in a new one.
   void load_in_fresh_process(const std::string& address);
   // Puts the view's last frame over it until the next page has loaded; takes it away.
@@ -57,11 +55,6 @@ class ShellWindow final : public Shell {
   static gboolean on_view_drawn(GtkWidget* view, cairo_t* cr, gpointer self);
   static void on_destroy(GtkWidget* window, gpointer self);
 
-  struct PendingReply {
-    BoxedPtr<WebKitScriptMessageReply, webkit_script_message_reply_unref> reply;
-    GObjectPtr<JSCContext> context;  // where the resolved value is made
-  };
-
   GObjectPtr<GtkWidget> window_;  // our reference; GTK keeps its own while the window is open
   GObjectPtr<WebKitWebView> view_;
   GtkWidget* overlay_;               // pages_, and the cover over them while one is shown
@@ -70,9 +63,7 @@ class ShellWindow final : public Shell {
   guint uncover_ = 0;                // when the cover goes
   bool loaded_under_cover_ = false;  // the next page has loaded, not yet drawn
   GtkWidget* crash_page_ = nullptr;  // made when first shown; owned by the window
-  std::map<ReplyTo, PendingReply> pending_;
-  ReplyTo next_reply_ = 0;
-  guint fresh_load_ = 0;  // the pending load_in_fresh_process(), if any
+  guint fresh_load_ = 0;             // the pending load_in_fresh_process(), if any
   bool open_ = true;
 };
 

@@ -215,10 +215,6 @@ void ShellWindow::load(const std::string& address) {
   if (!making_web_view_) start_web_view();
 }
 
-void ShellWindow::post_reply(ReplyTo reply_to, const RouterReply& reply) {
-  if (view_) view_->post_reply(reply_to, reply);
-}
-
 // A plain page of the window's own in place of the web view: the text and a reload button.
 void ShellWindow::show_crash_page(const CrashPageText& text) {
   if (crash_text_ == nullptr) {

@@ -51,7 +51,6 @@ class ShellWindow final : public Shell {
  private:
   void load(const std::string& address) override;
   void show_crash_page(const CrashPageText& text) override;
-  void post_reply(ReplyTo reply_to, const RouterReply& reply) override;
 
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);

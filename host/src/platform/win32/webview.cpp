@@ -3,12 +3,11 @@
 #include <shlwapi.h>
 
 #include <exception>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
 
-#include "embedded_files.hpp"
+#include "page_bridge.hpp"
 #include "text.hpp"
 
 namespace fernway::win32 {
@@ -37,21 +36,6 @@ std::wstring uri_of(auto* object) {
 
 }  // namespace
 
-std::wstring page_bridge_script(std::string_view origin) {
-  const std::span<const std::uint8_t> source = embedded::kPageBridge;
-  std::string script(source.begin(), source.end());
-  static constexpr std::string_view kPlaceholder = "(ORIGIN);";
-  const std::size_t at = script.rfind(kPlaceholder);
-  if (at == std::string::npos) {
-    throw RunError(FailureKind::missing_file, "the page bridge names no ORIGIN");
-  }
-  std::string argument = nlohmann::json(std::string(origin)).dump();
-  argument.insert(0, 1, '(');
-  argument.append(");");
-  script.replace(at, kPlaceholder.size(), argument);
-  return widen(script);
-}
-
 WebView::WebView(Shell& shell, ICoreWebView2Environment* environment,
                  ICoreWebView2Controller* controller, Events events)
     : shell_(shell),
@@ -72,8 +56,9 @@ WebView::WebView(Shell& shell, ICoreWebView2Environment* environment,
     }
     return S_OK;
   });
-  check(view_->AddScriptToExecuteOnDocumentCreated(page_bridge_script(shell_.origin()).c_str(),
-                                                   added.Get()),
+  const std::wstring bridge =
+      widen(page_bridge_script(shell_.origin(), BridgeChannel::message_event));
+  check(view_->AddScriptToExecuteOnDocumentCreated(bridge.c_str(), added.Get()),
         "cannot add the page bridge");
   check(controller_->put_IsVisible(TRUE), "cannot show the web view");
   focus();
@@ -203,14 +188,11 @@ void WebView::receive_message(ICoreWebView2WebMessageReceivedEventArgs* args) {
   std::wstring text;
   if (!take_string([args](LPWSTR* raw) { return args->get_Source(raw); }, source)) return;
   if (!take_string([args](LPWSTR* raw) { return args->TryGetWebMessageAsString(raw); }, text)) {
-    return;  // not the bridge's envelope: no one waits for an answer
+    return;  // not the bridge's text: no one waits for an answer
   }
-  const auto envelope = nlohmann::json::parse(narrow(text), nullptr, false);
-  if (!envelope.is_object() || !envelope.contains("id") || !envelope.contains("message")) return;
-  const auto& id = envelope["id"];
-  const auto& message = envelope["message"];
-  if (!id.is_number_unsigned() || !message.is_string()) return;
-  shell_.receive_message(message.get_ref<const std::string&>(), narrow(source), id.get<ReplyTo>());
+  if (const auto answer = shell_.receive_message(narrow(text), narrow(source))) {
+    view_->PostWebMessageAsString(widen(*answer).c_str());
+  }
 }
 
 void WebView::decide_navigation(ICoreWebView2NavigationStartingEventArgs* args) {
@@ -253,11 +235,6 @@ void WebView::process_failed(ICoreWebView2ProcessFailedEventArgs* args) {
 
 void WebView::navigate(const std::string& address) {
   check(view_->Navigate(widen(address).c_str()), "cannot load " + address);
-}
-
-void WebView::post_reply(ReplyTo reply_to, const RouterReply& reply) {
-  const nlohmann::json answer{{"id", reply_to}, {"ok", reply.ok}, {"payload", reply.payload}};
-  view_->PostWebMessageAsJson(widen(answer.dump()).c_str());
 }
 
 void WebView::set_bounds(const RECT& bounds) {

@@ -39,8 +39,6 @@ class WebView {
   WebView& operator=(const WebView&) = delete;
 
   void navigate(const std::string& address);
-  // Settles the page's request `reply_to` with the router's answer.
-  void post_reply(ReplyTo reply_to, const RouterReply& reply);
   // In the parent window's client coordinates, in pixels.
   void set_bounds(const RECT& bounds);
   void set_visible(bool visible);
@@ -68,8 +66,5 @@ class WebView {
   // Each registered handler's remover, run on destruction.
   std::vector<std::function<void()>> removers_;
 };
-
-// The page bridge for pages of `origin`, as the script run at every document's creation.
-std::wstring page_bridge_script(std::string_view origin);
 
 }  // namespace fernway::win32
