@@ -1,8 +1,9 @@
 // Figures for the game pages (printed, never asserted):
 //   - time from a game page's navigation to its rules screen (real clock, median of 5);
-//   - CPU time per game step during play (median over 600 steps), Canvas and WebGL: Catch, Squirrel, Sort
-//     (the board with its pulsing glow), Flip (a wrong pair turning up and back over and over), and the
-//     Quiz game's magic hall (its heaviest screen: sparks, turning vortex, glow);
+//   - CPU time per game step during play (median over 600 steps), Canvas and WebGL, for every game
+//     of the game list (bench/plays.mjs): Sort with its board's pulsing glow, Flip with a wrong pair
+//     turning up and back over and over, and the Quiz game's magic hall (its heaviest screen:
+//     sparks, turning vortex, glow);
 //   - stored size (Brotli quality 11) of js/vendors.js and js/main.js.
 // Run from content/: node bench/games.bench.mjs [--canvas]   (same server variables as the browser
 // tests; --canvas leaves out the WebGL figures)

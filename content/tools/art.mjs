@@ -14,6 +14,7 @@ import { mkdir, readFile, rename, writeFile, readdir } from 'node:fs/promises';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { FONT_FAMILY } from '../art/lib/fonts.mjs';
+import { writeGenerated } from './generated.mjs';
 
 const FONT_FILES = [
   '/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc',
@@ -200,11 +201,9 @@ export function frameTypesModule(sets) {
   return lines.join('\n');
 }
 
-/** Writes the frame names' module where the typecheck reads it, leaving an unchanged one alone. */
+/** Writes the frame names' module where the typecheck reads it. */
 export async function writeFrameTypes(sets, file) {
-  const text = frameTypesModule(sets);
-  if (existsSync(file) && (await readFile(file, 'utf8')) === text) return;
-  await writeOut(file, text);
+  await writeGenerated(file, frameTypesModule(sets));
 }
 
 /** Renders every set; returns what was written, for the contact sheets. */

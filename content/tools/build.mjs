@@ -11,12 +11,11 @@ import { parseArgs } from 'node:util';
 import * as esbuild from 'esbuild';
 import { bundleScripts } from './bundle.mjs';
 import { buildArt } from './art.mjs';
-import { buildPages } from './pages.mjs';
+import { buildPages, gameStyles } from './pages.mjs';
 import { validateQuestionBank } from './questions.mjs';
+import { FRAME_TYPES_FILE, writeGameProfiles } from './generated.mjs';
 
 const contentDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
-// Read by the typecheck: the frame names of every atlas as types.
-const FRAME_TYPES_FILE = path.join(contentDir, 'generated/atlasFrames.ts');
 
 async function buildStyles(outDir, minify) {
   const normalize = await readFile(
@@ -24,7 +23,7 @@ async function buildStyles(outDir, minify) {
     'utf8',
   );
   const ours = await readFile(path.join(contentDir, 'styles/main.css'), 'utf8');
-  const { code } = await esbuild.transform(`${normalize}\n${ours}`, { loader: 'css', minify });
+  const { code } = await esbuild.transform(`${normalize}\n${ours}\n${gameStyles()}`, { loader: 'css', minify });
   await mkdir(path.join(outDir, 'css'), { recursive: true });
   await writeFile(path.join(outDir, 'css/main.css'), code);
 }
@@ -53,6 +52,7 @@ async function main() {
 
   await buildPages({ contentDir, outDir });
   await buildStyles(outDir, minify);
+  await writeGameProfiles();
   await bundleScripts({ contentDir, outDir, minify });
   await buildArt({ artDir: path.join(contentDir, 'art'), outDir, extraDir, cacheDir, typesFile: FRAME_TYPES_FILE });
 }

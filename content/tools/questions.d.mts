@@ -1,5 +1,5 @@
 // Types of the question bank checker, for the TypeScript tests.
-import type { GAME_NAMES } from '../src/framework/gameNames.mjs';
+import type { GAME_NAMES } from '../src/games.mjs';
 
 export interface QuestionRecord {
   id: number;

@@ -3,15 +3,25 @@
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { GAME_NAMES } from '../src/framework/gameNames.mjs';
+import { GAMES } from '../src/games.mjs';
 
 export const BANK_FILE = path.resolve(
   path.dirname(fileURLToPath(import.meta.url)),
   '../data/question-bank.json',
 );
 
-// One set per game, in the order the bank keeps them.
-export const SET_GAMES = GAME_NAMES;
+/** The game of each set, in the order the bank keeps them: set n is the set the game list numbers n. */
+export const SET_GAMES = (() => {
+  const names = [];
+  for (const { name, questionSet } of GAMES) {
+    if (names[questionSet - 1] !== undefined) throw new Error(`question set ${questionSet} is given to two games`);
+    names[questionSet - 1] = name;
+  }
+  if (names.length !== GAMES.length || names.includes(undefined)) {
+    throw new Error(`the game list must number its question sets 1 to ${GAMES.length}`);
+  }
+  return names;
+})();
 export const QUESTIONS_PER_SET = 20;
 const OPTION_PREFIXES = ['A.', 'B.', 'C.', 'D.'];
 const QUESTION_FIELDS = ['id', 'type', 'text', 'options', 'answer'];

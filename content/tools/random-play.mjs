@@ -10,7 +10,7 @@
 // FERNWAY_CONTENT_TREE), as in the browser tests. Exits 1 on the first broken check and prints
 // the game, seed and action number that replay it.
 import { parseArgs } from 'node:util';
-import { GAME_NAMES } from '../src/framework/gameNames.mjs';
+import { GAMES, GAME_NAMES, SCENE_FLOWS } from '../src/games.mjs';
 import {
   launchBrowser,
   openPage,
@@ -58,26 +58,8 @@ const STORE_BOUNDS = {
   quiz: { point: [0, 600, 100], quizCount: [0, 6, 1], score: [0, Infinity, 1] },
 };
 
-/**
- * The states the scene flow leads through, as "running | paused" scene lists. The four framework
- * games: loading, rules, play, a question over the frozen play, the result over it.
- */
-const FRAMEWORK_FLOW = [
-  'Preload |',
-  'Menu |',
-  'Main Hud |',
-  'Quiz | Main Hud',
-  'Result | Main Hud',
-];
-/** The Quiz game: its trials over the hall and the Hud, the hall alone, then the book over it. */
-const QUIZ_FLOW = ['Preload |', 'Menu |', 'Main Hud Quiz |', 'Main Hud |', 'Main Hud Result |'];
-const FLOW_STATES = {
-  squirrel: FRAMEWORK_FLOW,
-  sort: FRAMEWORK_FLOW,
-  catch: FRAMEWORK_FLOW,
-  flip: FRAMEWORK_FLOW,
-  quiz: QUIZ_FLOW,
-};
+/** The states each game's scene flow leads through, as "running | paused" scene lists. */
+const FLOW_STATES = Object.fromEntries(GAMES.map((game) => [game.name, SCENE_FLOWS[game.flow]]));
 
 class Broken extends Error {}
 

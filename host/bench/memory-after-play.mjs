@@ -10,7 +10,7 @@
 import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { parseArgs } from 'node:util';
-import { GAME_NAMES } from '../../content/src/framework/gameNames.mjs';
+import { GAME_NAMES } from '../../content/src/games.mjs';
 import { sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
 import { memoryKiB } from '../tests/program/processes.mjs';
 import { startAttached } from '../tests/program/webdriver.mjs';

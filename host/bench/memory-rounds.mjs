@@ -2,7 +2,7 @@
 // then the home page, and the PSS of the program and its web view processes is read back home.
 // Quicker than the soak for telling memory that levels off from memory that keeps growing.
 //   node host/bench/memory-rounds.mjs PROGRAM [ROUNDS] [PLAY_SECONDS]
-import { GAME_NAMES } from '../../content/src/framework/gameNames.mjs';
+import { GAME_NAMES } from '../../content/src/games.mjs';
 import { sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
 import { pssKiB } from '../tests/program/processes.mjs';
 import { startAttached } from '../tests/program/webdriver.mjs';

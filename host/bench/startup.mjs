@@ -9,7 +9,7 @@ import { mkdtemp, readFile, readdir, rm } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { GAME_NAMES } from '../../content/src/framework/gameNames.mjs';
+import { GAME_NAMES } from '../../content/src/games.mjs';
 import { sleep, startDisplay } from '../tests/program/display.mjs';
 import { Session, startDriver } from '../tests/program/webdriver.mjs';
 

@@ -1,23 +1,19 @@
-// The game pages' background pictures, shown behind each game's transparent canvas.
+// The game pages' background pictures, shown behind each game's transparent canvas: each game's
+// art folder draws its own (`backdrop()` of its backdrop.mjs), saved where the game list says.
 import { svgDoc } from '../lib/svg.mjs';
-import { W, H } from './common.mjs';
-import { catchBackground } from './catch.mjs';
-import { squirrelBackground } from './squirrel.mjs';
-import { quizBackground } from './quiz.mjs';
-import { sortBackground } from './sort.mjs';
-import { flipBackground } from './flip.mjs';
+import { W, H } from '../lib/backdrop.mjs';
+import { GAMES } from '../../src/games.mjs';
 
-const picture = (path, body) => ({ path, width: W, height: H, svg: () => svgDoc(W, H, body()) });
+const pictures = await Promise.all(
+  GAMES.map(async (game) => {
+    const { backdrop } = await import(`../${game.name}/backdrop.mjs`);
+    return {
+      path: `assets/game-assets/${game.backdrop.picture}`,
+      width: W,
+      height: H,
+      svg: () => svgDoc(W, H, backdrop()),
+    };
+  }),
+);
 
-export default {
-  name: 'game-backgrounds',
-  pictures: [
-    picture('assets/game-assets/catch/game_bg.png', catchBackground),
-    picture('assets/game-assets/flip/game_bg.png', flipBackground),
-    picture('assets/game-assets/game_bg_1.png', squirrelBackground),
-    picture('assets/game-assets/game_bg_2.png', quizBackground),
-    picture('assets/game-assets/game_bg_3.png', sortBackground),
-  ],
-  atlases: [],
-  extras: [],
-};
+export default { name: 'game-backgrounds', pictures, atlases: [], extras: [] };

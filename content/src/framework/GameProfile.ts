@@ -2,7 +2,7 @@ import type Phaser from 'phaser';
 import type { FrameOf } from './atlas';
 import type { GameContext } from './GameContext';
 import type { GameLayout } from './GameLayout';
-import type { GAME_NAMES } from './gameNames.mjs';
+import type { GAME_NAMES } from '../games.mjs';
 import type { BoardY, PictureRef, TextLook } from './placement';
 import type { QuestionProfile } from './question/QuestionProfile';
 import type { StoreKeys } from './rules/GameDataStore';

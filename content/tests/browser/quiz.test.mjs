@@ -1,298 +1,351 @@
-// The question scene on the Catch page: scoring, the right option's text after a wrong choice,
-// the scroll bar and scrolling, the click guards and the single "確定".
+// The Quiz game page: six trials with a mix of answers, the hall's summons (one per right
+// answer, a quick second press and presses under a reveal reaching nothing), the book's slots
+// and total; six right answers filling the book; six wrong answers going straight to the failed
+// result; a bounded random play.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import {
   canvasPoint,
   clickCanvas,
   CLOCK_AT,
-  dragCanvas,
   expectNoErrors,
-  LONG_QUESTION,
   openPage,
   runSteps,
+  seededRandom,
+  STEPS,
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
 
-const CONFIRM = { x: 360, y: 1100 };
-/** The Catch rules board's button, on both steps. */
-const MENU_BUTTON = { x: 360, y: 1114 };
-const COUNTDOWN_STEPS = 30 * 60;
-
-const SHORT = {
-  type: 'fixture',
-  id: 1,
-  answer: 2,
-  text: '哪一個是第二個選項？',
-  options: ['A.甲', 'B.乙', 'C.丙', 'D.丁'],
-};
+const START = { x: 360, y: 1006 };
+const CONTINUE = { x: 360, y: 1040 };
+const SUMMON = { x: 360, y: 770 };
+const BOOK = { x: 360, y: 890 };
+const REVEAL_CONFIRM = { x: 360, y: 790 };
+const HOME = { x: 360, y: 1000 };
+const PRIZE_POINTS = { prize_1: 100, prize_2: 110, prize_3: 120, prize_4: 130, prize_5: 140, prize_6: 150 };
 
 const session = useBrowserSession();
 
-async function openCatch() {
-  const opened = await openPage(session.browser, `${session.origin}/catch.html`, { clockAt: CLOCK_AT });
+async function openQuizGame() {
+  const opened = await openPage(session.browser, `${session.origin}/quiz.html`, { clockAt: CLOCK_AT });
   await waitForScene(opened.page, 'Menu');
+  // Note every question the dealer hands out.
+  await opened.page.evaluate(() => {
+    const dealer = window.game.registry.get('quizManager');
+    const deal = dealer.getNext.bind(dealer);
+    window.dealt = [];
+    dealer.getNext = () => {
+      const q = deal();
+      window.dealt.push(q);
+      return q;
+    };
+  });
   return opened;
 }
 
-/** Opens "Quiz" straight from the rules screen with `question` as the only record dealt. */
-async function openQuizWith(page, question) {
-  await page.evaluate((q) => {
-    window.game.registry.set('quizManager', { getNext: () => q });
-    window.game.scene.getScene('Menu').scene.start('Quiz');
-  }, question);
-  await waitForScene(page, 'Quiz');
-  await runSteps(page, 2);
+/** Texts of a scene's objects, containers opened one level. */
+function sceneTexts(page, key) {
+  return page.evaluate(
+    (k) =>
+      window.game.scene
+        .getScene(k)
+        .children.list.flatMap((o) => (o.type === 'Container' ? [o, ...o.list] : [o]))
+        .filter((o) => typeof o.text === 'string' && o.active)
+        .map((o) => o.text),
+    key,
+  );
 }
 
-/** What the player sees of the open view: rows, texts, scroll state. */
-function readQuiz(page) {
+/** The game's state as the tests judge it, all read through window.game. */
+function readGame(page) {
   return page.evaluate(() => {
-    const scene = window.game.scene.getScene('Quiz');
-    const list = scene.children.list;
-    const panel = list.find((o) => o.type === 'rexScrollablePanel' && o.active);
-    const slider = panel?.getElement('slider');
-    const block = panel?.getElement('scrollableBlock')?.getBounds();
+    const game = window.game;
+    const store = game.registry.get('data');
+    const hud = game.scene.getScene('Hud');
+    const main = game.scene.getScene('Main');
+    const frameOf = (button) => button?.image?.frame?.name;
     return {
-      point: window.game.registry.get('data').get('point'),
-      rows: list
-        .filter((o) => o.type === 'Zone' && o.input?.enabled)
-        .map((z) => ({ x: z.x, y: z.y }))
-        .sort((a, b) => a.y - b.y),
-      texts: list.filter((o) => o.type === 'rexBBCodeText').map((t) => ({ text: t.text, y: t.y })),
-      sliderVisible: Boolean(slider?.visible),
-      childOY: panel?.childOY,
-      bottomChildOY: panel?.bottomChildOY,
-      view: block && { top: block.top, bottom: block.bottom },
-      cursor: window.game.canvas.style.cursor,
+      active: ['Menu', 'Main', 'Hud', 'Quiz', 'Result'].filter((k) => game.scene.isActive(k)),
+      point: store.get('point'),
+      score: store.get('score'),
+      quizCount: store.get('quizCount'),
+      coinBoard: hud.coinMeter?.getValue(),
+      progressBoard: hud.progressMeter?.getValue(),
+      progressText: hud.progressMeter?.text?.text,
+      lit: (hud.tabBar?.tabs ?? []).filter((t) => t.isOn()).map((t) => t.name),
+      drawn: game.registry.get('drawPrizeList') ?? [],
+      names: game.registry.get('drawnNameList') ?? [],
+      hallOpen: Boolean(main.vortex?.active),
+      revealOpen: Boolean(main.reveal),
+      summonFrame: frameOf(main.summonButton),
+      bookFrame: frameOf(main.bookButton),
+      vortexRate: main.vortex ? game.scene.getScene('Main').tweens.getTweensOf(main.vortex).map((t) => t.timeScale) : [],
     };
   });
 }
 
-test('the Hud opens the question at the countdown end; a right answer adds 50 at once', async () => {
-  const { page, context, errors } = await openCatch();
-  await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
-  await runSteps(page, 12);
-  await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
-  await waitForScene(page, 'Main');
-  // Note the record the real dealer hands out.
-  await page.evaluate(() => {
-    const dealer = window.game.registry.get('quizManager');
-    const deal = dealer.getNext.bind(dealer);
-    dealer.getNext = () => (window.dealt = deal());
-  });
-  await runSteps(page, COUNTDOWN_STEPS);
-  await waitForScene(page, 'Quiz', { maxSteps: 60 });
-  await runSteps(page, 2);
-
-  const dealt = await page.evaluate(() => window.dealt);
-  assert.equal(dealt.options.length, 4);
-  const before = await readQuiz(page);
-  assert.equal(before.rows.length, 4);
-  const paused = await page.evaluate(() => ['Hud', 'Main'].map((k) => window.game.scene.isPaused(k)));
-  assert.deepEqual(paused, [true, true]);
-
-  const right = before.rows[dealt.answer - 1];
-  await clickCanvas(page, right.x, right.y);
-  const after = await readQuiz(page);
-  assert.equal(after.point, before.point + 50, 'points are added on release, before any step');
-  assert.ok(after.texts.some((t) => t.text.includes('答題正確!積分 +50')));
-  assert.ok(!after.texts.some((t) => t.text.includes('正解是：')));
-  assert.equal(after.rows.length, 0, 'the answer view has no clickable rows');
-
-  // The new button takes input from the next step on.
-  await runSteps(page, 2);
-  await clickCanvas(page, CONFIRM.x, CONFIRM.y);
-  await waitForScene(page, 'Result', { maxSteps: 60 });
-  const state = await page.evaluate(() => ({
-    quiz: window.game.scene.isActive('Quiz'),
-    outcome: window.game.scene.getScene('Result').sys.settings.data?.result,
-  }));
-  assert.deepEqual(state, { quiz: false, outcome: undefined });
-  expectNoErrors(errors);
-  await context.close();
-});
-
-test('a wrong answer names the right option; later clicks and a second 確定 do nothing', async () => {
-  const { page, context, errors } = await openCatch();
-  await openQuizWith(page, SHORT);
-  const question = await readQuiz(page);
-  assert.equal(question.rows.length, 4);
-  assert.equal(question.sliderVisible, false, 'content shorter than the panel shows no scroll bar');
-
-  // The hand cursor over a row, the default off it.
-  const onRow = await canvasPoint(page, question.rows[0].x, question.rows[0].y);
-  await page.mouse.move(onRow.x, onRow.y);
-  assert.equal((await readQuiz(page)).cursor, 'pointer');
-  const offRows = await canvasPoint(page, 360, 1250);
-  await page.mouse.move(offRows.x, offRows.y);
-  assert.notEqual((await readQuiz(page)).cursor, 'pointer');
-
-  // Choose C, then at once B (the right one), then B again well after 300 ms.
-  await clickCanvas(page, question.rows[2].x, question.rows[2].y);
-  await clickCanvas(page, question.rows[1].x, question.rows[1].y);
-  await runSteps(page, 30);
-  await clickCanvas(page, question.rows[1].x, question.rows[1].y);
-  const answer = await readQuiz(page);
-  assert.equal(answer.point, 0);
-  const feedback = answer.texts.filter((t) => /答題|正解是/.test(t.text)).sort((a, b) => a.y - b.y);
-  assert.deepEqual(
-    feedback.map((t) => t.text),
-    ['[b]答題錯誤!積分 +0[/b]', '[b]正解是：B.乙[/b]'],
+/** The option rows of the open question, top to bottom. */
+function optionRows(page) {
+  return page.evaluate(() =>
+    window.game.scene
+      .getScene('Quiz')
+      .children.list.filter((o) => o.type === 'Zone' && o.input?.enabled)
+      .map((z) => ({ x: z.x, y: z.y }))
+      .sort((a, b) => a.y - b.y),
   );
-  assert.equal(answer.sliderVisible, false);
-
-  // "確定" pressed twice: "Result" is created once.
-  await page.evaluate(() => {
-    window.resultCreated = 0;
-    window.game.scene.getScene('Result').sys.events.on('create', () => (window.resultCreated += 1));
-  });
-  await clickCanvas(page, CONFIRM.x, CONFIRM.y);
-  await runSteps(page, 1);
-  await clickCanvas(page, CONFIRM.x, CONFIRM.y);
-  await waitForScene(page, 'Result', { maxSteps: 60 });
-  await runSteps(page, 30);
-  assert.equal(await page.evaluate(() => window.resultCreated), 1);
-  expectNoErrors(errors);
-  await context.close();
-});
-
-test('a long question scrolls by drag and wheel; its answer opens scrolled to the bottom', async () => {
-  const { page, context, errors } = await openCatch();
-  await openQuizWith(page, LONG_QUESTION);
-  const start = await readQuiz(page);
-  assert.equal(start.sliderVisible, true);
-  assert.equal(start.childOY, 0);
-  const visibleRow = start.rows.find((r) => r.y > start.view.top + 40 && r.y < start.view.bottom - 40);
-  assert.ok(visibleRow, 'some option row is in view');
-
-  // Dragging from a row scrolls the content and is no click.
-  await dragCanvas(page, visibleRow, { x: visibleRow.x, y: visibleRow.y - 200 });
-  const dragged = await readQuiz(page);
-  assert.ok(dragged.childOY <= -150, `dragged by ${dragged.childOY}`);
-  assert.equal(dragged.rows.length, 4, 'still the question view');
-
-  const wheelAt = await canvasPoint(page, 360, 700);
-  await page.mouse.move(wheelAt.x, wheelAt.y);
-  await page.mouse.wheel(0, 100);
-  await runSteps(page, 2);
-  const wheeled = await readQuiz(page);
-  assert.ok(wheeled.childOY < dragged.childOY, `wheel moved ${dragged.childOY} to ${wheeled.childOY}`);
-
-  // Scrolled to the bottom, the first row lies partly above the view: a click there, on the
-  // board around the heading, is no choice.
-  await page.evaluate(() => {
-    const panel = window.game.scene.getScene('Quiz').children.list.find((o) => o.type === 'rexScrollablePanel');
-    panel.scrollToBottom();
-  });
-  await runSteps(page, 1);
-  const bottom = await readQuiz(page);
-  const first = bottom.rows[0];
-  assert.ok(first.y < bottom.view.top, 'the first row is above the view');
-  await clickCanvas(page, first.x, first.y);
-  assert.equal((await readQuiz(page)).rows.length, 4);
-
-  // The last option, the right one, is in view.
-  const last = bottom.rows[3];
-  assert.ok(last.y < bottom.view.bottom && last.y > bottom.view.top);
-  await clickCanvas(page, last.x, last.y);
-  await runSteps(page, 1);
-  const answer = await readQuiz(page);
-  assert.equal(answer.point, 50);
-  assert.equal(answer.sliderVisible, true);
-  assert.equal(answer.childOY, answer.bottomChildOY, 'the answer view starts at its bottom');
-  const verdict = answer.texts.find((t) => t.text.includes('答題正確'));
-  assert.ok(verdict.y > answer.view.top && verdict.y < answer.view.bottom, 'the feedback is in view');
-  expectNoErrors(errors);
-  await context.close();
-});
-
-test('a tap that slides a little chooses where nothing scrolls, and is no choice where the panel scrolls', async () => {
-  // 15 logical pixels sideways: past the drag threshold, yet no scroll in a vertical panel.
-  const slide = (row) => dragCanvas(page, row, { x: row.x + 15, y: row.y }, { steps: 3 });
-  const { page, context, errors } = await openCatch();
-  await openQuizWith(page, LONG_QUESTION);
-  const long = await readQuiz(page);
-  const inView = long.rows.find((r) => r.y > long.view.top + 40 && r.y < long.view.bottom - 40);
-  await slide(inView);
-  await runSteps(page, 30);
-  assert.equal((await readQuiz(page)).rows.length, 4, 'a scrollable question stays open');
-
-  await openQuizWith(page, SHORT);
-  const short = await readQuiz(page);
-  assert.equal(short.sliderVisible, false);
-  await slide(short.rows[1]);
-  const answer = await readQuiz(page);
-  assert.equal(answer.rows.length, 0, 'the answer view replaced the question');
-  assert.equal(answer.point, 50);
-  expectNoErrors(errors);
-  await context.close();
-});
-
-/** Gives the Catch page's question scene another game's "確定" behaviour. */
-async function setQuizFlow(page, flow) {
-  await page.evaluate((f) => {
-    const scene = window.game.scene.getScene('Quiz');
-    scene.profile = { ...scene.profile, question: { ...scene.profile.question, ...f } };
-  }, flow);
 }
 
-test('three questions per visit: 確定 shows the next until the third, then the outcome; rows wait 300 ms', async () => {
-  const { page, context, errors } = await openCatch();
-  await setQuizFlow(page, { questionsPerVisit: 3, onConfirm: { kind: 'result', outcome: 'win' } });
-  await openQuizWith(page, SHORT);
-  const buttons = () =>
-    page.evaluate(() => window.game.scene.getScene('Quiz').children.list.filter((o) => o.type === 'Container').length);
+/** Answers the open trial right or wrong; returns the question. */
+async function answer(page, right) {
+  await runSteps(page, 2);
+  const question = await page.evaluate(() => window.dealt.at(-1));
+  const rows = await optionRows(page);
+  assert.equal(rows.length, 4, 'four option rows');
+  const index = right ? question.answer - 1 : question.answer % 4;
+  await clickCanvas(page, rows[index].x, rows[index].y);
+  return question;
+}
 
-  for (let asked = 1; asked <= 3; asked++) {
-    const { rows } = await readQuiz(page);
-    assert.equal(rows.length, 4, `question ${asked} is open`);
-    await clickCanvas(page, rows[1].x, rows[1].y);
-    await runSteps(page, 2);
-    assert.equal((await readQuiz(page)).point, 50 * asked);
-    assert.equal(await buttons(), 1, 'one 確定 on screen');
-    await clickCanvas(page, CONFIRM.x, CONFIRM.y);
-    await runSteps(page, 9);
-    if (asked < 3) {
-      // The next question is up well within 300 ms of the last row click: its rows wait.
-      const next = await readQuiz(page);
-      await clickCanvas(page, next.rows[1].x, next.rows[1].y);
-      assert.equal((await readQuiz(page)).rows.length, 4, 'a click within 300 ms is ignored');
-      await runSteps(page, 12);
+async function pressContinue(page) {
+  await runSteps(page, 2);
+  await clickCanvas(page, CONTINUE.x, CONTINUE.y);
+  await runSteps(page, STEPS.button);
+}
+
+async function startTrials(page) {
+  await clickCanvas(page, START.x, START.y);
+  await waitForScene(page, 'Quiz', { maxSteps: 60 });
+}
+
+test('six trials with a mix of answers, one summon per right answer, the book in draw order', async () => {
+  const { page, context, errors } = await openQuizGame();
+  assert.equal(await page.evaluate(() => window.game.config.gameVersion), 'v1.0.3');
+  const rules = await sceneTexts(page, 'Menu');
+  assert.ok(rules.includes('v1.0.3') && rules.includes('[b]開始挑戰[/b]'), `rules screen: ${rules}`);
+
+  await startTrials(page);
+  let state = await readGame(page);
+  assert.deepEqual(state.active, ['Main', 'Hud', 'Quiz']);
+  assert.deepEqual([state.point, state.quizCount, state.progressText, state.lit], [0, 0, '0/6', []]);
+
+  const plan = [true, false, true, true, false, false];
+  let coins = 0;
+  for (const [k, right] of plan.entries()) {
+    const question = await answer(page, right);
+    if (right) coins += 100;
+    state = await readGame(page);
+    assert.deepEqual(
+      [state.point, state.coinBoard, state.quizCount, state.progressText],
+      [coins, coins, k + 1, `${k + 1}/6`],
+      `after trial ${k + 1}`,
+    );
+    const texts = await sceneTexts(page, 'Quiz');
+    if (right) {
+      assert.ok(texts.includes('[b]靈氣採集成功!金幣+100[/b]'), `right verdict: ${texts}`);
+    } else {
+      const rightOption = question.options[question.answer - 1];
+      assert.ok(texts.includes('[b]試煉失敗[/b]'), `wrong verdict: ${texts}`);
+      assert.ok(
+        texts.some((t) => t.replace(/\n/g, '') === `[b]正解是：${rightOption}[/b]`.replace(/\n/g, '')),
+        `names the right option ${rightOption}: ${texts}`,
+      );
     }
-    assert.equal(await page.evaluate(() => window.game.scene.isActive('Result')), asked === 3);
+    const label = k === 5 ? '[b]前進魔法殿堂[/b]' : '[b]下一場試煉[/b]';
+    assert.ok(texts.includes(label), `continue button of trial ${k + 1}: ${texts}`);
+    // The answer view takes no choice: a click on an old row changes nothing.
+    await clickCanvas(page, 360, 500);
+    assert.equal((await readGame(page)).quizCount, k + 1);
+    await pressContinue(page);
   }
-  const outcome = await page.evaluate(() => window.game.scene.getScene('Result').sys.settings.data?.outcome);
-  assert.equal(outcome, 'win');
+  const dealtIds = await page.evaluate(() => window.dealt.map((q) => q.id));
+  assert.equal(new Set(dealtIds).size, 6, 'six different questions');
+
+  await runSteps(page, 2);
+  state = await readGame(page);
+  assert.deepEqual(state.active, ['Main', 'Hud']);
+  assert.equal(state.hallOpen, true);
+  assert.deepEqual(state.lit, ['redeem']);
+  assert.deepEqual([state.summonFrame, state.bookFrame], ['btn_4', 'btn_5']);
+  // The book button does nothing before the coins are spent.
+  await clickCanvas(page, BOOK.x, BOOK.y);
+  await runSteps(page, STEPS.button);
+  assert.deepEqual((await readGame(page)).active, ['Main', 'Hud']);
+
+  for (let summon = 1; summon <= 3; summon++) {
+    await clickCanvas(page, SUMMON.x, SUMMON.y);
+    await runSteps(page, STEPS.button);
+    state = await readGame(page);
+    assert.equal(state.point, 300 - summon * 100, 'the coins are taken at once');
+    assert.ok(Math.max(...state.vortexRate) > 1, `the vortex spins up: ${state.vortexRate}`);
+    // A quick second press during the spin-up does nothing.
+    await clickCanvas(page, SUMMON.x, SUMMON.y);
+    await runSteps(page, STEPS.summon);
+    state = await readGame(page);
+    assert.equal(state.point, 300 - summon * 100);
+    assert.equal(state.drawn.length, summon, 'one draw per press');
+    assert.equal(state.revealOpen, true);
+    assert.deepEqual(state.vortexRate, [1, 1], 'back to its normal rate');
+    const reveal = await sceneTexts(page, 'Main');
+    const last = state.drawn.at(-1);
+    assert.ok(reveal.includes(`[b]獲得積分[color=#f1bb36]+${PRIZE_POINTS[last]}[/color][/b]`), `points line: ${reveal}`);
+    assert.ok(reveal.includes('[b]魔法殿堂光芒閃爍，召喚出祕寶:[/b]'));
+    // Presses on the hall's buttons under the open reveal reach nothing, not even the book
+    // button that the last summon has just made active.
+    await clickCanvas(page, BOOK.x, BOOK.y);
+    await clickCanvas(page, 360, 1020);
+    await runSteps(page, STEPS.summon);
+    state = await readGame(page);
+    assert.equal(state.drawn.length, summon);
+    assert.deepEqual(state.active, ['Main', 'Hud']);
+    assert.equal(state.bookFrame, summon === 3 ? 'btn_4' : 'btn_5');
+    await clickCanvas(page, REVEAL_CONFIRM.x, REVEAL_CONFIRM.y);
+    await runSteps(page, STEPS.button);
+    assert.equal((await readGame(page)).revealOpen, false);
+  }
+  state = await readGame(page);
+  assert.deepEqual([state.summonFrame, state.bookFrame], ['btn_5', 'btn_4']);
+  // The summon button stays inactive for good.
+  await clickCanvas(page, SUMMON.x, SUMMON.y);
+  await runSteps(page, STEPS.summon);
+  assert.equal((await readGame(page)).drawn.length, 3);
+  const score = state.drawn.reduce((sum, key) => sum + PRIZE_POINTS[key], 0);
+  assert.equal(state.score, score);
+
+  await clickCanvas(page, BOOK.x, BOOK.y);
+  await waitForScene(page, 'Result', { maxSteps: 60 });
+  await runSteps(page, 2);
+  state = await readGame(page);
+  assert.deepEqual(state.lit, ['book']);
+  assert.equal(state.hallOpen, false, 'the hall is gone');
+  const book = await page.evaluate(() => {
+    const scene = window.game.scene.getScene('Result');
+    const at = (o) => `${o.x},${o.y}`;
+    const list = scene.children.list;
+    return {
+      prizes: list.filter((o) => o.type === 'Image' && o.frame.name.startsWith('prize_')).map((o) => [o.frame.name, at(o), o.scale]),
+      tags: list.filter((o) => o.type === 'Image' && o.frame.name === 'tag_1').length,
+    };
+  });
+  assert.deepEqual(
+    book.prizes,
+    state.drawn.map((key, n) => [key, `${[150, 360, 570][n % 3]},${[560, 770][Math.floor(n / 3)] - 10}`, 0.8]),
+  );
+  assert.equal(book.tags, 3);
+  const texts = await sceneTexts(page, 'Result');
+  assert.ok(texts.includes('[b]完成挑戰[/b]'));
+  assert.ok(texts.includes(`[b]共獲得${score}積分[/b]`), `total: ${texts}`);
+  for (const name of state.names) assert.ok(texts.includes(`[b]${name}[/b]`), `name ${name} in the book`);
+
+  await Promise.all([page.waitForURL(`${session.origin}/`), clickCanvas(page, HOME.x, HOME.y).then(() => runSteps(page, STEPS.button))]);
   expectNoErrors(errors);
   await context.close();
 });
 
-test('a question during play goes back to the frozen Hud and Main on 確定', async () => {
-  const { page, context, errors } = await openCatch();
-  await setQuizFlow(page, { onConfirm: { kind: 'resumePlay' } });
-  await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
-  await runSteps(page, 12);
-  await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
-  await waitForScene(page, 'Main');
-  await page.evaluate((q) => {
-    const { game } = window;
-    game.registry.set('quizManager', { getNext: () => q });
-    for (const key of ['Main', 'Hud']) game.scene.pause(key);
-    game.scene.getScene('Main').scene.launch('Quiz');
-  }, SHORT);
-  await waitForScene(page, 'Quiz');
+test('six right answers buy six summons; the sixth reveal completes the book, repeats included', async () => {
+  const { page, context, errors } = await openQuizGame();
+  await startTrials(page);
+  for (let k = 0; k < 6; k++) {
+    await answer(page, true);
+    await pressContinue(page);
+  }
   await runSteps(page, 2);
-  const { rows } = await readQuiz(page);
-  await clickCanvas(page, rows[0].x, rows[0].y);
+  assert.equal((await readGame(page)).point, 600);
+  for (let summon = 1; summon <= 6; summon++) {
+    await clickCanvas(page, SUMMON.x, SUMMON.y);
+    await runSteps(page, STEPS.button + STEPS.summon);
+    const heading = (await sceneTexts(page, 'Main')).filter((t) => t.includes('完成圖鑑收藏') || t.includes('召喚出祕寶'));
+    assert.deepEqual(heading, [summon === 6 ? '[b]完成圖鑑收藏!![/b]' : '[b]魔法殿堂光芒閃爍，召喚出祕寶:[/b]']);
+    await clickCanvas(page, REVEAL_CONFIRM.x, REVEAL_CONFIRM.y);
+    await runSteps(page, STEPS.button);
+  }
+  await clickCanvas(page, BOOK.x, BOOK.y);
+  await waitForScene(page, 'Result', { maxSteps: 60 });
   await runSteps(page, 2);
-  await clickCanvas(page, CONFIRM.x, CONFIRM.y);
-  await runSteps(page, 12);
-  const state = await page.evaluate(() =>
-    ['Main', 'Hud', 'Quiz', 'Result'].map((k) => window.game.scene.isActive(k)),
+  const state = await readGame(page);
+  assert.equal(state.drawn.length, 6);
+  assert.equal(state.score, state.drawn.reduce((sum, key) => sum + PRIZE_POINTS[key], 0));
+  const shown = await page.evaluate(() =>
+    window.game.scene.getScene('Result').children.list.filter((o) => o.type === 'Image' && o.frame.name.startsWith('prize_')).map((o) => o.frame.name),
   );
-  assert.deepEqual(state, [true, true, false, false]);
+  assert.deepEqual(shown, state.drawn, 'one slot per draw, in draw order');
+  expectNoErrors(errors);
+  await context.close();
+});
+
+test('six wrong answers go straight to 挑戰失敗 with 0 points and six empty slots', async () => {
+  const { page, context, errors } = await openQuizGame();
+  await startTrials(page);
+  for (let k = 0; k < 6; k++) {
+    await answer(page, false);
+    await pressContinue(page);
+  }
+  await waitForScene(page, 'Result', { maxSteps: 60 });
+  await runSteps(page, 2);
+  const state = await readGame(page);
+  assert.deepEqual(state.active, ['Main', 'Hud', 'Result']);
+  assert.deepEqual([state.point, state.coinBoard, state.progressText], [0, 0, '6/6']);
+  assert.equal(state.hallOpen, false, 'the hall never opens');
+  assert.deepEqual(state.lit, [], 'no tab is lit');
+  assert.deepEqual(state.drawn, []);
+  const texts = await sceneTexts(page, 'Result');
+  assert.ok(texts.includes('[b]挑戰失敗[/b]') && texts.includes('[b]共獲得0積分[/b]'), `${texts}`);
+  const prizes = await page.evaluate(() =>
+    window.game.scene.getScene('Result').children.list.filter((o) => o.type === 'Image' && o.frame.name.startsWith('prize_')).length,
+  );
+  assert.equal(prizes, 0);
+  expectNoErrors(errors);
+  await context.close();
+});
+
+test('a bounded random play of presses, drags and keys raises no error and keeps the store in range', async () => {
+  const { page, context, errors } = await openQuizGame();
+  // The way home answers "no content", so the page stays and the play can be checked to the end.
+  let homeRequests = 0;
+  await page.route(`${session.origin}/`, (route) => {
+    homeRequests += 1;
+    return route.fulfill({ status: 204 });
+  });
+  // Seeded, so that a failure can be replayed.
+  const random = seededRandom(20250106);
+  const point = () => ({ x: Math.floor(random() * 720), y: Math.floor(random() * 1280) });
+  // Mostly presses where the screens have their buttons and rows, some anywhere.
+  const hotSpots = [START, CONTINUE, SUMMON, BOOK, REVEAL_CONFIRM, { x: 360, y: 500 }, { x: 360, y: 640 }, { x: 360, y: 760 }];
+  const keys = ['Space', 'Enter', 'ArrowUp', 'ArrowDown', 'Escape', 'a'];
+  const checkStore = async (step) => {
+    const s = await readGame(page);
+    assert.ok(s.point >= 0 && s.point <= 600 && s.point % 100 === 0, `coins ${s.point} at action ${step}`);
+    assert.ok(s.quizCount >= 0 && s.quizCount <= 6, `trials ${s.quizCount} at action ${step}`);
+    assert.ok(s.drawn.length <= 6 && s.drawn.length === s.names.length, `draws ${s.drawn.length} at action ${step}`);
+    const drawnScore = s.drawn.reduce((sum, key) => sum + PRIZE_POINTS[key], 0);
+    assert.equal(s.score, drawnScore, `points equal the treasures drawn at action ${step}`);
+    assert.ok(s.point / 100 + s.drawn.length <= s.quizCount, `no more coins and draws than trials at action ${step}`);
+  };
+  for (let step = 0; step < 150; step++) {
+    const kind = random();
+    if (kind < 0.6) {
+      const p = random() < 0.7 ? hotSpots[Math.floor(random() * hotSpots.length)] : point();
+      const at = await canvasPoint(page, p.x, p.y);
+      await page.mouse.click(at.x, at.y);
+    } else if (kind < 0.8) {
+      const from = await canvasPoint(page, ...Object.values(point()));
+      const to = await canvasPoint(page, ...Object.values(point()));
+      await page.mouse.move(from.x, from.y);
+      await page.mouse.down();
+      await runSteps(page, 1);
+      await page.mouse.move(to.x, to.y, { steps: 3 });
+      await runSteps(page, 1);
+      await page.mouse.up();
+    } else if (kind < 0.9) {
+      await page.keyboard.press(keys[Math.floor(random() * keys.length)]);
+    } else {
+      await page.mouse.wheel(0, random() < 0.5 ? -200 : 200);
+    }
+    await runSteps(page, 1 + Math.floor(random() * 20));
+    if (step % 20 === 0) await checkStore(step);
+  }
+  await checkStore('end');
+  assert.ok(homeRequests <= 1, 'the way home is asked for at most once');
   expectNoErrors(errors);
   await context.close();
 });

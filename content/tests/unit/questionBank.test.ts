@@ -5,7 +5,7 @@ import {
   type QuestionBank,
 } from '../../tools/questions.mjs';
 import { questionSetOf } from '../../src/framework/rules/questions';
-import { GAME_NAMES } from '../../src/framework/gameNames.mjs';
+import { GAME_NAMES } from '../../src/games.mjs';
 
 const bank = loadQuestionBank();
 const LETTERS = ['A', 'B', 'C', 'D'];

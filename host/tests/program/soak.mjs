@@ -16,7 +16,7 @@
 //     node host/tests/program/soak.mjs [MINUTES] [--rounds N] [--no-fresh]
 // (scripts/soak.sh does this.) Rounds start until MINUTES have passed (default 60), or N rounds.
 import { parseArgs } from 'node:util';
-import { GAME_NAMES } from '../../../content/src/framework/gameNames.mjs';
+import { GAME_NAMES } from '../../../content/src/games.mjs';
 import { pressTargetsInPage } from '../../../content/tests/browser/probes.mjs';
 import { sleep, startDisplay, waitFor } from './display.mjs';
 import { memoryKiB } from './processes.mjs';

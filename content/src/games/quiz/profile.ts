@@ -15,7 +15,7 @@ import { QUIZ_STORE } from './store';
  * The Quiz game: six question trials for coins, a magic hall and a collection book. Its rules
  * screen, display, trials, hall and book are its own scenes; loading is the framework's.
  */
-export const quizGameProfile: GameProfile<'quiz'> = {
+export const quizProfile: GameProfile<'quiz'> = {
   name: 'quiz',
   layout: makeGameLayout(1280),
   version: 'v1.0.3',

@@ -5,7 +5,7 @@ import { fmt, uid, verticalGradient } from '../lib/svg.mjs';
 import { shaded, shadedRound, glow, ellipsePath, roundRectPath } from '../lib/shapes.mjs';
 import { spruce, cloud } from '../lib/motifs.mjs';
 import { seeded } from '../lib/random.mjs';
-import { W, H, lightShafts } from './common.mjs';
+import { W, H, lightShafts } from '../lib/backdrop.mjs';
 import { ridge } from '../lib/landscape.mjs';
 
 const STONE = mix(WOOD.light, '#f8e7c4', 0.45);
@@ -63,7 +63,7 @@ function fence(x0, x1, y, h) {
   return parts.join('\n');
 }
 
-export function catchBackground() {
+export function backdrop() {
   const rand = seeded(31);
   const sky = uid('sky');
   const far = uid('far');

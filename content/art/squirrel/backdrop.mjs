@@ -5,7 +5,7 @@ import { fmt, uid, verticalGradient, linearGradient } from '../lib/svg.mjs';
 import { glow } from '../lib/shapes.mjs';
 import { spruce, mushroom, leaf } from '../lib/motifs.mjs';
 import { seeded } from '../lib/random.mjs';
-import { W, H, lightShafts } from './common.mjs';
+import { W, H, lightShafts } from '../lib/backdrop.mjs';
 import { ridge } from '../lib/landscape.mjs';
 
 const MIST = '#cfeadf';
@@ -74,7 +74,7 @@ function bough(x, y, length, dir) {
   return parts.join('\n');
 }
 
-export function squirrelBackground() {
+export function backdrop() {
   const rand = seeded(17);
   const sky = uid('sky');
   const floor = uid('fl');

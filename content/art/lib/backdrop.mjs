@@ -1,6 +1,6 @@
 // Shared pieces of the game pages' backgrounds. They are shown with "cover" scaling behind a
 // 720-wide transparent game canvas, so the middle stays calm and detail gathers at the sides.
-import { fmt, uid } from '../lib/svg.mjs';
+import { fmt, uid } from './svg.mjs';
 
 export const W = 1920;
 export const H = 1294;

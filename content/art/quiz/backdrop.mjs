@@ -5,7 +5,7 @@ import { fmt, uid, verticalGradient } from '../lib/svg.mjs';
 import { glow, shaded, roundRectPath, starPath } from '../lib/shapes.mjs';
 import { lantern } from '../lib/motifs.mjs';
 import { seeded } from '../lib/random.mjs';
-import { W, H, vignette } from './common.mjs';
+import { W, H, vignette } from '../lib/backdrop.mjs';
 
 const WALL_TOP = '#0b4a44';
 const WALL_BOTTOM = '#06302d';
@@ -75,7 +75,7 @@ ${shaded(roundRectPath(Math.min(outer, inner - k * (x1 - x0) * 0.55) - 6, tieY -
 <circle cx="${fmt(inner - k * (x1 - x0) * 0.55 - k * 12)}" cy="${fmt(tieY + 92)}" r="16" fill="${TRIM}" stroke="${OUTLINE.deep}" stroke-width="4"/>`;
 }
 
-export function quizBackground() {
+export function backdrop() {
   const rand = seeded(23);
   const wall = uid('wl');
   const floor = uid('fl');

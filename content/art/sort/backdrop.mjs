@@ -5,7 +5,7 @@ import { fmt, uid, verticalGradient } from '../lib/svg.mjs';
 import { glow } from '../lib/shapes.mjs';
 import { crystal, mushroom, spruce } from '../lib/motifs.mjs';
 import { seeded } from '../lib/random.mjs';
-import { W, H, lightShafts, vignette } from './common.mjs';
+import { W, H, lightShafts, vignette } from '../lib/backdrop.mjs';
 import { ridge } from '../lib/landscape.mjs';
 
 const ROCK = '#2f5f66';
@@ -53,7 +53,7 @@ function caveWalls(rand) {
   return parts.join('\n');
 }
 
-export function sortBackground() {
+export function backdrop() {
   const rand = seeded(41);
   const air = uid('air');
   const floor = uid('fl');

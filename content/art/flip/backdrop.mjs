@@ -8,7 +8,7 @@ import { spruce, lantern } from '../lib/motifs.mjs';
 import { sparkle } from '../lib/props.mjs';
 import { seeded } from '../lib/random.mjs';
 import { ridge } from '../lib/landscape.mjs';
-import { W, H, vignette } from './common.mjs';
+import { W, H, vignette } from '../lib/backdrop.mjs';
 
 const DUSK = '#2e2f63';
 const VIOLET = '#5d4b8c';
@@ -56,7 +56,7 @@ function bank(side, reach, y, colour, flowers, rand) {
   return parts.join('\n');
 }
 
-export function flipBackground() {
+export function backdrop() {
   const rand = seeded(53);
   const sky = uid('sky');
   const parts = [];
