@@ -7,6 +7,7 @@ import {
   openPage,
   useBrowserSession,
 } from './harness.mjs';
+import { GAMES, stageOf } from '../../src/games.mjs';
 
 const LOCKED_VIEWPORT = 'width=device-width, initial-scale=1.0, maximum-scale=1.0, user-scalable=no';
 const BUTTON_COLOUR = 'rgb(138, 86, 36)';
@@ -163,15 +164,9 @@ describe('leave button', () => {
 });
 
 describe('game cards', () => {
-  const cards = [
-    { entry: 'e1', game: 'squirrel', picture: 'card_2.png' },
-    { entry: 'e2', game: 'sort', picture: 'card_1.png' },
-    { entry: 'e3', game: 'catch', picture: 'card_3.png' },
-    { entry: 'e4', game: 'flip', picture: 'card_4.png' },
-    { entry: 'e5', game: 'quiz', picture: 'card_5.png' },
-  ];
+  const cards = GAMES.map((game) => ({ entry: `e${stageOf(game)}`, game: game.name, picture: game.card.picture }));
 
-  test('the five cards stand in menu order with their pictures', async () => {
+  test('the cards of the game list stand in its order with their pictures', async () => {
     const { page, context, errors } = await openHome();
     const got = await page.$$eval('.game > .game__item > a.game__event', (links) =>
       links.map((a) => ({
@@ -236,11 +231,7 @@ test('every picture of the home page loads at its stated size', async () => {
     'logo_2.png': [350, 56],
     'head_deco_1.png': [53, 53],
     'head_deco_2.png': [53, 53],
-    'card_1.png': [294, 540],
-    'card_2.png': [294, 540],
-    'card_3.png': [294, 540],
-    'card_4.png': [294, 540],
-    'card_5.png': [294, 540],
+    ...Object.fromEntries(GAMES.map((game) => [game.card.picture, [294, 540]])),
     'favicon.png': [144, 144],
   };
   const { page, context, errors } = await openHome();

@@ -15,6 +15,7 @@ import {
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
+import { GAMES, stageOf } from '../../src/games.mjs';
 
 
 const session = useBrowserSession();
@@ -96,13 +97,8 @@ async function answer(page, right) {
 }
 
 describe('home page', () => {
-  const cards = [
-    { stage: '第1關', href: './squirrel.html' },
-    { stage: '第2關', href: './sort.html' },
-    { stage: '第3關', href: './catch.html' },
-    { stage: '第4關', href: './flip.html' },
-    { stage: '第5關', href: './quiz.html' },
-  ];
+  const cards = GAMES.map((game) => ({ stage: `第${stageOf(game)}關`, href: `./${game.name}.html` }));
+  const lastCard = `.game__event--e${cards.length}`;
 
   test('Tab and Shift+Tab walk the cards and the leave button in reading order, each named by what it opens', async () => {
     const { page, context, errors } = await openPage(session.browser, `${session.origin}/`);
@@ -112,7 +108,7 @@ describe('home page', () => {
         return { href: el.getAttribute('href'), name: el.getAttribute('aria-label') ?? el.textContent, role: el.getAttribute('role') };
       });
     const walk = [];
-    for (let i = 0; i < 6; i++) {
+    for (let i = 0; i <= cards.length; i++) {
       await page.keyboard.press('Tab');
       walk.push(await focused());
     }
@@ -121,9 +117,9 @@ describe('home page', () => {
       [...cards.map((c) => c.href), null],
     );
     cards.forEach((c, i) => assert.match(walk[i].name, new RegExp(`^開啟${c.stage}「.+」：.+`), `card ${c.href} says what it opens`));
-    assert.deepEqual(walk[5], { href: null, name: '離開遊戲', role: 'button' });
+    assert.deepEqual(walk[cards.length], { href: null, name: '離開遊戲', role: 'button' });
     await page.keyboard.press('Shift+Tab');
-    assert.equal((await focused()).href, './quiz.html');
+    assert.equal((await focused()).href, cards.at(-1).href);
     expectNoErrors(errors);
     await context.close();
   });
@@ -141,7 +137,7 @@ describe('home page', () => {
     await page.keyboard.press('Tab');
     assert.deepEqual(await ring('.btn'), { outline: 'solid', colour: 'rgb(74, 42, 39)', shadow: true }, 'reached by Tab');
     await page.keyboard.press('Shift+Tab');
-    assert.deepEqual(await ring('.game__event--e5'), { outline: 'solid', colour: 'rgb(74, 42, 39)', shadow: true });
+    assert.deepEqual(await ring(lastCard), { outline: 'solid', colour: 'rgb(74, 42, 39)', shadow: true });
     expectNoErrors(errors);
     await context.close();
   });

@@ -8,6 +8,9 @@ import { questionSetOf } from '../../src/framework/rules/questions';
 import { GAME_NAMES } from '../../src/games.mjs';
 
 const bank = loadQuestionBank();
+// The campaign sheet's 100 questions, whose content the first checks below pin; the set of a game
+// added later answers to the bank's rules only.
+const campaignSets = bank.sets.slice(0, 5);
 const LETTERS = ['A', 'B', 'C', 'D'];
 
 function record(set: number, id: number) {
@@ -17,7 +20,7 @@ function record(set: number, id: number) {
 }
 
 describe('question bank content', () => {
-  it('holds one set per game with its categories', () => {
+  it("holds the campaign's sets, one per game, with their categories", () => {
     const expected = [
       { game: 'squirrel', types: { 稅收用途: 20 } },
       {
@@ -48,7 +51,7 @@ describe('question bank content', () => {
       },
       { game: 'quiz', types: { 納保: 10, 地價稅: 3, 房屋稅: 3, 民法成年: 1, 誠實納稅: 3 } },
     ];
-    const actual = bank.sets.map((s) => {
+    const actual = campaignSets.map((s) => {
       const types: Record<string, number> = {};
       for (const q of s.questions) types[q.type] = (types[q.type] ?? 0) + 1;
       return { game: s.game, types };
@@ -58,7 +61,7 @@ describe('question bank content', () => {
 
   it('spreads the right answers over the letters as the campaign sheet does', () => {
     const totals: Record<string, number> = { A: 0, B: 0, C: 0, D: 0 };
-    for (const s of bank.sets) for (const q of s.questions) totals[LETTERS[q.answer - 1]] += 1;
+    for (const s of campaignSets) for (const q of s.questions) totals[LETTERS[q.answer - 1]] += 1;
     expect(totals).toEqual({ A: 27, B: 22, C: 21, D: 30 });
   });
 
@@ -96,7 +99,9 @@ describe('question bank content', () => {
         return q.options.every((o, i) => i === q.answer - 1 || length(o) < right);
       }),
     );
-    expect(longest.length).toBeLessThanOrEqual(25);
+    // One time in four, as four options would give: 25 of the campaign's 100.
+    const questions = bank.sets.flatMap((s) => s.questions).length;
+    expect(longest.length).toBeLessThanOrEqual(questions / 4);
   });
 });
 
@@ -121,7 +126,7 @@ describe('question bank check', () => {
   };
 
   it.each<[string, Break, RegExp]>([
-    ['sets out of order', (b) => b.sets.reverse(), /^set 1: "set" must be 1, found 5$/],
+    ['sets out of order', (b) => b.sets.reverse(), new RegExp(`^set 1: "set" must be 1, found ${bank.sets.length}$`)],
     ['a game renamed', (b) => Object.assign(b.sets[2], { game: 'catcher' }), /^set 3: "game" must be "catch"/],
     ['a question missing', (b) => b.sets[3].questions.pop(), /^set 4: must have 20 questions, found 19$/],
     ['an id used twice', (b) => (q(b, 2, 7).id = 6), /^set 2, id 6: id is used twice/],
@@ -184,6 +189,6 @@ describe('question bank check', () => {
 
   it('accepts the shipped bank and rejects a bank without sets', () => {
     expect(questionBankProblems(bank)).toEqual([]);
-    expect(questionBankProblems({ sets: [] })).toEqual(['must have 5 sets, found 0']);
+    expect(questionBankProblems({ sets: [] })).toEqual([`must have ${GAME_NAMES.length} sets, found 0`]);
   });
 });
