@@ -14,7 +14,7 @@ import type { SceneKey } from './SceneKeys';
  * Every frame named here is checked against the game's own atlas.
  */
 export interface GameProfile<N extends GameName = GameName> {
-  /** The game's page name: squirrel, sort, catch, flip or quiz; its question set bears it too. */
+  /** The game's name in the game list (src/games.mjs); its page, atlas folder and question set bear it. */
   readonly name: N;
   readonly layout: GameLayout;
   readonly version: string;
@@ -33,6 +33,7 @@ export interface GameProfile<N extends GameName = GameName> {
   readonly scenes?: GameScenes;
 }
 
+/** A name of the game list. */
 export type GameName = (typeof GAME_NAMES)[number];
 
 /** A scene class of a game; each is built once, with the game's context and profile. */
