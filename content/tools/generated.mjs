@@ -8,9 +8,9 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { GAME_NAMES } from '../src/games.mjs';
 
-export const GENERATED_DIR = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../generated');
+const GENERATED_DIR = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../generated');
 export const FRAME_TYPES_FILE = path.join(GENERATED_DIR, 'atlasFrames.ts');
-export const GAME_PROFILES_FILE = path.join(GENERATED_DIR, 'gameProfiles.ts');
+const GAME_PROFILES_FILE = path.join(GENERATED_DIR, 'gameProfiles.ts');
 
 /** Writes a generated file, leaving an unchanged one alone so that watchers stay quiet. */
 export async function writeGenerated(file, text) {
@@ -19,7 +19,10 @@ export async function writeGenerated(file, text) {
   await writeFile(file, text);
 }
 
-/** Every game's profile (`<name>Profile` of its `profile.ts`), keyed and ordered as the list. */
+/**
+ * Every game's profile (`<name>Profile` of its `profile.ts`), keyed and ordered as the list. The
+ * imports go by name, so that the menu's order leaves the order the modules load in alone.
+ */
 export function gameProfilesModule() {
   const lines = [
     '// Written by tools/generated.mjs from the game list (src/games.mjs) at every content build; never edited or committed.',
