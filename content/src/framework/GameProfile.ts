@@ -11,7 +11,8 @@ import type { SceneKey } from './SceneKeys';
 
 /**
  * Everything that makes one game different from the others; the framework reads only this.
- * Every frame named here is checked against the game's own atlas.
+ * Every frame named here is checked against the game's own atlas. A game declares its own as a
+ * `GameProfileWith`, which checks its scenes against the sections it brings.
  */
 export interface GameProfile<N extends GameName = GameName> {
   /** The game's name in the game list (src/games.mjs); its page, atlas folder and question set bear it. */
@@ -36,11 +37,30 @@ export interface GameProfile<N extends GameName = GameName> {
 /** A name of the game list. */
 export type GameName = (typeof GAME_NAMES)[number];
 
-/** A scene class of a game; each is built once, with the game's context and profile. */
-export type SceneClass = new (context: GameContext, profile: GameProfile) => Phaser.Scene;
+/** The sections of a profile that some games leave out, each read by one shared scene. */
+export type ProfileSection = 'menu' | 'hud' | 'question' | 'result';
+
+/** A profile that brings the sections S; what a shared scene that reads them takes. */
+export type ProfileWith<S extends ProfileSection, N extends GameName = GameName> = GameProfile<N> & {
+  readonly [K in S]-?: NonNullable<GameProfile<N>[K]>;
+};
+
+/**
+ * A game's profile as the game declares it: the sections S it brings, and under each key a scene
+ * that takes such a profile. A shared scene whose section the game left out does not compile.
+ */
+export type GameProfileWith<N extends GameName, S extends ProfileSection> = ProfileWith<S, N> & {
+  readonly scenes?: GameScenes<GameProfileWith<N, S>>;
+};
+
+/**
+ * A scene class of a game; each is built once, with the game's context and profile. The profile
+ * it takes is `P`; where games are mixed (`P` unknown), only the game's own profile fits it.
+ */
+export type SceneClass<P = never> = new (context: GameContext, profile: P) => Phaser.Scene;
 
 /** The scene class under each key; the framework registers them in its fixed order. */
-export type GameScenes = { readonly [K in keyof typeof SceneKey]: SceneClass };
+export type GameScenes<P = never> = { readonly [K in keyof typeof SceneKey]: SceneClass<P> };
 
 export interface AssetProfile {
   /** Loader base path of the game's pictures. */

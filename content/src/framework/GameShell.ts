@@ -21,7 +21,8 @@ export class GameShell extends Phaser.Game {
     this.gameContext = new GameContext(this.registry, this.scene, new KeyFocus(this));
     // Registered before the framework boots; it starts "Preload" once it has.
     for (const key of Object.values(SceneKey)) {
-      const scene = new scenes[key](this.gameContext, profile);
+      // The game's own `GameProfileWith` checked that each of its scenes takes its profile.
+      const scene = new scenes[key](this.gameContext, profile as never);
       const ownKey = scene.sys.settings.key;
       if (ownKey !== key) throw new Error(`the scene given for "${key}" calls itself "${ownKey}"`);
       this.scene.add(key, scene, key === SceneKey.Preload);

@@ -24,6 +24,9 @@ export interface FallingLook {
   readonly bodySize: number;
 }
 
+/** The speed a falling play runs at, in pixels per step: added to the store's `speed` as it starts. */
+export const PLAY_SPEED = 6;
+
 /** A pool member: falling (body enabled), knocked (body off, tweened away) or free. */
 export type FallingItem = Phaser.Physics.Arcade.Image & { body: Phaser.Physics.Arcade.Body };
 

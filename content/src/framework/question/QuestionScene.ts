@@ -2,7 +2,7 @@ import Phaser from 'phaser';
 import type ScrollablePanel from 'phaser3-rex-plugins/templates/ui/scrollablepanel/ScrollablePanel.js';
 import type Sizer from 'phaser3-rex-plugins/templates/ui/sizer/Sizer.js';
 import type { GameContext, QuestionDealer } from '../GameContext';
-import type { GameProfile } from '../GameProfile';
+import type { ProfileWith } from '../GameProfile';
 import type { FocusTarget, ScreenKey } from '../keys/FocusTarget';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
@@ -95,13 +95,12 @@ export class QuestionScene extends Phaser.Scene {
 
   constructor(
     protected readonly context: GameContext,
-    protected readonly profile: GameProfile,
+    protected readonly profile: ProfileWith<'question'>,
   ) {
     super({ key: SceneKey.Quiz });
   }
 
   protected get question(): QuestionProfile<string> {
-    if (!this.profile.question) throw new Error(`the ${this.profile.name} game has no shared questions`);
     return this.profile.question;
   }
 

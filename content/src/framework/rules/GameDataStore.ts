@@ -28,6 +28,7 @@ export const TAMPER_EVENT = 'tamper-detected';
 
 /** Prefix of the store's own registry entries; never the plain key, whose "changedata-<key>" belongs to us. */
 const ENTRY_PREFIX = 'dataStore.';
+const CHANGE_PREFIX = 'changedata-';
 
 interface SealedValue {
   readonly value: number;
@@ -83,6 +84,11 @@ export class GameDataStore<K extends string = string> {
     return entry.value;
   }
 
+  /** The event on the registry's emitter that announces each change of `key`, with (store, new value, change). */
+  changeEvent(key: K): string {
+    return CHANGE_PREFIX + key;
+  }
+
   /** Stores `value` as given, then announces it with `delta`. A non-finite value is refused. */
   set(key: K, value: number, delta: number): void {
     if (!isOwnKey(this.#keys, key)) return;
@@ -91,7 +97,7 @@ export class GameDataStore<K extends string = string> {
       return;
     }
     this.#store(key, value);
-    this.#registry.events.emit(`changedata-${key}`, this, value, delta);
+    this.#registry.events.emit(this.changeEvent(key), this, value, delta);
   }
 
   /** Adds `n` without regard to the key's limits and reports `n`. */

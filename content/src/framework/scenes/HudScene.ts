@@ -1,6 +1,6 @@
 import Phaser from 'phaser';
 import type { GameContext } from '../GameContext';
-import type { GameProfile, HudProfile } from '../GameProfile';
+import type { HudProfile, ProfileWith } from '../GameProfile';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
 import type { GameDataStore } from '../rules/GameDataStore';
@@ -13,8 +13,6 @@ import { TimerMeter } from '../widgets/TimerMeter';
 import { goHome } from './home';
 import { ATLAS_KEY } from '../atlas';
 
-type ChangeListener = (store: GameDataStore, value: number, delta: number) => void;
-
 /** The head-up display over the play: countdown, score, lives, and how a play ends. */
 export class HudScene extends Phaser.Scene {
   store!: GameDataStore<'point'>;
@@ -25,7 +23,7 @@ export class HudScene extends Phaser.Scene {
 
   constructor(
     private readonly context: GameContext,
-    private readonly profile: GameProfile,
+    private readonly profile: ProfileWith<'hud'>,
   ) {
     super({ key: SceneKey.Hud });
   }
@@ -36,7 +34,6 @@ export class HudScene extends Phaser.Scene {
   }
 
   private get hud(): HudProfile<string> {
-    if (!this.profile.hud) throw new Error(`the ${this.profile.name} game has no head-up display`);
     return this.profile.hud;
   }
 
@@ -61,11 +58,13 @@ export class HudScene extends Phaser.Scene {
 
     if (hud.pointMeter) {
       const { frame, x, y, textOffset, shrinkLength } = hud.pointMeter;
-      this.pointMeter = new PointMeter(this, x, y, 0, { boardFrame: frame, textOffset, shrinkLength });
+      const meter = new PointMeter(this, x, y, 0, { boardFrame: frame, textOffset, shrinkLength });
+      this.pointMeter = meter;
+      binder.onChange(store, 'point', (value) => meter.setValue(value));
     }
     if (hud.lives && store.holds('hp')) {
       const { x, y, spacing, onTexture, offTexture, direction } = hud.lives;
-      this.iconMeter = new IconMeter({
+      const meter = new IconMeter({
         scene: this,
         x,
         y,
@@ -75,24 +74,17 @@ export class HudScene extends Phaser.Scene {
         onTexture,
         offTexture,
       });
+      this.iconMeter = meter;
+      binder.onChange(store, 'hp', (value) => {
+        meter.setValue(value);
+        if (value <= 0) this.showResult({ outcome: 'lose', secondsLeft: this.timerMeter.getValue() });
+      });
     }
     if (hud.homeButton) {
       const { frame, x, y } = hud.homeButton;
       const home = new Button(this, x, y).setImage(ATLAS_KEY, frame).onClick(goHome);
       // Reached with Tab, never focused by itself: Enter during play must not leave the game.
       this.context.keys.declare(this, { targets: () => [home] });
-    }
-
-    if (this.pointMeter) {
-      const meter = this.pointMeter;
-      binder.on<Parameters<ChangeListener>>('changedata-point', (_store, value) => meter.setValue(value));
-    }
-    if (this.iconMeter) {
-      const meter = this.iconMeter;
-      binder.on<Parameters<ChangeListener>>('changedata-hp', (_store, value) => {
-        meter.setValue(value);
-        if (value <= 0) this.showResult({ outcome: 'lose', secondsLeft: this.timerMeter.getValue() });
-      });
     }
 
     const { fpsText } = hud;

@@ -1,6 +1,6 @@
 import Phaser from 'phaser';
 import type { GameContext } from '../GameContext';
-import type { GameProfile, MenuProfile, MenuStep } from '../GameProfile';
+import type { MenuProfile, MenuStep, ProfileWith } from '../GameProfile';
 import { SceneFlow } from '../SceneFlow';
 import { SceneKey } from '../SceneKeys';
 import { Button } from '../widgets/Button';
@@ -24,13 +24,12 @@ export class MenuScene extends Phaser.Scene {
 
   constructor(
     private readonly context: GameContext,
-    private readonly profile: GameProfile,
+    private readonly profile: ProfileWith<'menu'>,
   ) {
     super({ key: SceneKey.Menu });
   }
 
   private get menu(): MenuProfile<string> {
-    if (!this.profile.menu) throw new Error(`the ${this.profile.name} game has no rules screen`);
     return this.profile.menu;
   }
 

@@ -1,7 +1,7 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY } from '../atlas';
 import type { GameContext } from '../GameContext';
-import type { GameProfile, ResultProfile } from '../GameProfile';
+import type { ProfileWith, ResultProfile } from '../GameProfile';
 import { SceneKey } from '../SceneKeys';
 import { scoreResult, type ResultStart } from '../rules/resultScore';
 import { BoxPanel } from '../widgets/BoxPanel';
@@ -19,13 +19,12 @@ export class ResultScene extends Phaser.Scene {
 
   constructor(
     private readonly context: GameContext,
-    private readonly profile: GameProfile,
+    private readonly profile: ProfileWith<'result'>,
   ) {
     super({ key: SceneKey.Result });
   }
 
   private get result(): ResultProfile<string> {
-    if (!this.profile.result) throw new Error(`the ${this.profile.name} game has no result screen`);
     return this.profile.result;
   }
 

@@ -1,4 +1,5 @@
 import Phaser from 'phaser';
+import type { GameDataStore } from '../rules/GameDataStore';
 
 // eslint-disable-next-line @typescript-eslint/no-explicit-any
 type Listener = (...args: any[]) => void;
@@ -30,6 +31,15 @@ export class EventBinder {
     this.emitter.once(event, listener);
     this.bindings.push({ event, listener });
     return this;
+  }
+
+  /** Hears every change of one of the store's keys, with the new value and the change. */
+  onChange<K extends string>(
+    store: GameDataStore<K>,
+    key: NoInfer<K>,
+    listener: (value: number, delta: number) => void,
+  ): this {
+    return this.on<[GameDataStore, number, number]>(store.changeEvent(key), (_store, value, delta) => listener(value, delta));
   }
 
   offAll(): void {

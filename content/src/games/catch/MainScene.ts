@@ -1,11 +1,11 @@
 import Phaser from 'phaser';
 import type { GameContext } from '../../framework/GameContext';
-import { FallingObjects } from '../../framework/play/FallingObjects';
+import { FallingObjects, PLAY_SPEED } from '../../framework/play/FallingObjects';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { DragController } from './DragController';
 import { KeySlide } from './KeySlide';
-import { catchDrop, DROP_FALL, DROP_TYPES, PLAY_SPEED, type DropType } from './drops';
+import { catchDrop, DROP_FALL, DROP_TYPES, type DropType } from './drops';
 import { PhoneSprite } from './PhoneSprite';
 import { CATCH_STORE } from './store';
 

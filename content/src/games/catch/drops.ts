@@ -24,9 +24,6 @@ export const DROP_FALL: FallingLook = {
   bodySize: 100,
 };
 
-/** The speed the play runs at, added when the drops start. */
-export const PLAY_SPEED = 6;
-
 /** A catch: the item is knocked away, and its points are shown above the phone and scored. */
 export function catchDrop(store: GameDataStore<'point'>): TouchEffect<DropType> {
   return (type, item, drops) => {

@@ -1,12 +1,12 @@
 import { makeGameLayout } from '../../framework/GameLayout';
-import type { GameProfile } from '../../framework/GameProfile';
+import type { GameProfileWith, ProfileSection } from '../../framework/GameProfile';
 import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
 import { SHARED_SCENES } from '../../framework/sharedScenes';
 import { MainScene } from './MainScene';
 import { CATCH_STORE } from './store';
 
 /** The Catch game: a phone slides along the bottom catching invoice carriers. */
-export const catchProfile: GameProfile<'catch'> = {
+export const catchProfile: GameProfileWith<'catch', ProfileSection> = {
   name: 'catch',
   layout: makeGameLayout(1294),
   version: 'v1.0.6',

@@ -1,12 +1,12 @@
 import { makeGameLayout } from '../../framework/GameLayout';
-import type { GameProfile } from '../../framework/GameProfile';
+import type { GameProfileWith, ProfileSection } from '../../framework/GameProfile';
 import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
 import { SHARED_SCENES } from '../../framework/sharedScenes';
 import { MainScene } from './MainScene';
 import { FLIP_STORE } from './store';
 
 /** The Flip game: pair the periodic local taxes with their levy months by turning cards. */
-export const flipProfile: GameProfile<'flip'> = {
+export const flipProfile: GameProfileWith<'flip', ProfileSection> = {
   name: 'flip',
   layout: makeGameLayout(1294),
   version: 'v1.0.6',

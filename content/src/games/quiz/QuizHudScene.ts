@@ -13,8 +13,6 @@ import { SUMMON_COST } from './trials';
 const COIN_METER = { x: 150, y: 120 };
 const PROGRESS_METER = { x: 560, y: 120 };
 
-type ChangeListener = (store: GameDataStore, value: number, delta: number) => void;
-
 /**
  * The Quiz game's head-up display: the coin and progress boards and the tab bar. After the
  * trials it opens the hall or, without coins, the failed result; after the hall, the book.
@@ -37,10 +35,8 @@ export class QuizHudScene extends Phaser.Scene implements HudLink {
     this.progressMeter = new ProgressMeter(this, PROGRESS_METER.x, PROGRESS_METER.y);
     this.tabBar = new TabBar(this);
     const binder = new EventBinder(this.context.events, this);
-    binder.on<Parameters<ChangeListener>>('changedata-point', (_store, value) => this.coinMeter.setValue(value));
-    binder.on<Parameters<ChangeListener>>('changedata-quizCount', (_store, value) =>
-      this.progressMeter.setValue(value),
-    );
+    binder.onChange(this.store, 'point', (value) => this.coinMeter.setValue(value));
+    binder.onChange(this.store, 'quizCount', (value) => this.progressMeter.setValue(value));
   }
 
   /** After the sixth trial: the hall when there are coins to spend, else the failed result. */

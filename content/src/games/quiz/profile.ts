@@ -1,5 +1,5 @@
 import { makeGameLayout } from '../../framework/GameLayout';
-import type { GameProfile } from '../../framework/GameProfile';
+import type { GameProfileWith } from '../../framework/GameProfile';
 import { questionScreen } from '../../framework/question/QuestionProfile';
 import { SHARED_SCENES } from '../../framework/sharedScenes';
 import { BookScene } from './BookScene';
@@ -15,7 +15,7 @@ import { QUIZ_STORE } from './store';
  * The Quiz game: six question trials for coins, a magic hall and a collection book. Its rules
  * screen, display, trials, hall and book are its own scenes; loading is the framework's.
  */
-export const quizProfile: GameProfile<'quiz'> = {
+export const quizProfile: GameProfileWith<'quiz', 'question'> = {
   name: 'quiz',
   layout: makeGameLayout(1280),
   version: 'v1.0.3',

@@ -1,5 +1,5 @@
 import { makeGameLayout } from '../../framework/GameLayout';
-import type { GameProfile } from '../../framework/GameProfile';
+import type { GameProfileWith, ProfileSection } from '../../framework/GameProfile';
 import { questionScreen } from '../../framework/question/QuestionProfile';
 import { SHARED_SCENES } from '../../framework/sharedScenes';
 import { MainScene } from './MainScene';
@@ -7,7 +7,7 @@ import { SORT_QUESTIONS } from './questionLook';
 import { SORT_STORE } from './store';
 
 /** The Sort game: crystal fragments of national and local taxes into two crystal balls. */
-export const sortProfile: GameProfile<'sort'> = {
+export const sortProfile: GameProfileWith<'sort', ProfileSection> = {
   name: 'sort',
   layout: makeGameLayout(1294),
   version: 'v1.1.3',

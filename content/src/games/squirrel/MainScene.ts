@@ -1,14 +1,14 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import type { GameContext } from '../../framework/GameContext';
-import { FallingObjects } from '../../framework/play/FallingObjects';
+import { FallingObjects, PLAY_SPEED } from '../../framework/play/FallingObjects';
 import { drawTilesDirect } from '../../framework/render/directTiles';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { SquirrelSprite } from './SquirrelSprite';
 import { SteerController } from './SteerController';
 import { SQUIRREL_STORE } from './store';
-import { PLAY_SPEED, TRUNK_FALL, TRUNK_OBJECT_TYPES, TrunkEffects, type TrunkObjectType } from './trunkObjects';
+import { TRUNK_FALL, TRUNK_OBJECT_TYPES, TrunkEffects, type TrunkObjectType } from './trunkObjects';
 
 const TRUNK: { frame: FrameOf<'squirrel'>; width: number } = { frame: 'tile_tree', width: 776 };
 const SQUIRREL_Y = 1000;

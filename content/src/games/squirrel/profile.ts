@@ -1,5 +1,5 @@
 import { makeGameLayout } from '../../framework/GameLayout';
-import type { GameProfile } from '../../framework/GameProfile';
+import type { GameProfileWith, ProfileSection } from '../../framework/GameProfile';
 import { WOOD_BOARD_QUESTIONS, questionScreen } from '../../framework/question/QuestionProfile';
 import { ATLAS_KEY } from '../../framework/atlas';
 import { SHARED_SCENES } from '../../framework/sharedScenes';
@@ -7,7 +7,7 @@ import { MainScene } from './MainScene';
 import { SQUIRREL_STORE } from './store';
 
 /** The Squirrel game: steer a squirrel up a tree trunk, dodging logs. */
-export const squirrelProfile: GameProfile<'squirrel'> = {
+export const squirrelProfile: GameProfileWith<'squirrel', ProfileSection> = {
   name: 'squirrel',
   layout: makeGameLayout(1294),
   version: 'v1.0.5',

@@ -34,9 +34,6 @@ export const TRUNK_FALL: FallingLook = {
   bodySize: 65,
 };
 
-/** The speed the play runs at, added when the objects start coming down. */
-export const PLAY_SPEED = 6;
-
 const ACORN_POINTS = 5;
 const SLOW = { drop: 3, ms: 3000 };
 const SHAKE = { ms: 200, intensity: 0.0015 };
