@@ -1,5 +1,6 @@
 import Phaser from 'phaser';
 import BBCodeTextPlugin from 'phaser3-rex-plugins/plugins/bbcodetext-plugin.js';
+import { CanvasDrawingPlugin } from './render/phaserPatches';
 import { RexUiPlugin } from './widgets/RexUiPlugin';
 import type { GameProfile } from './GameProfile';
 
@@ -23,7 +24,10 @@ export function makeGameConfig(profile: GameProfile): Phaser.Types.Core.GameConf
     audio: { noAudio: true },
     plugins: {
       global: [{ key: 'rexBBCodeTextPlugin', plugin: BBCodeTextPlugin, start: true }],
-      scene: [{ key: 'rexUI', plugin: RexUiPlugin, mapping: 'rexUI' }],
+      scene: [
+        { key: 'rexUI', plugin: RexUiPlugin, mapping: 'rexUI' },
+        { key: 'canvasDrawing', plugin: CanvasDrawingPlugin, mapping: 'canvasDrawing' },
+      ],
     },
     // A timer drives the loop so that play moving a fixed amount per step runs at the same
     // speed on every display refresh rate.

@@ -4,7 +4,7 @@ import { GameContext } from './GameContext';
 import type { GameProfile, GameScenes } from './GameProfile';
 import { KeyFocus } from './keys/KeyFocus';
 import { SceneKey } from './SceneKeys';
-import { keepStepsOnBeat } from './render/steadySteps';
+import { patchGame } from './render/phaserPatches';
 
 /** The one game instance of a game page, with its six scenes in drawing order. */
 export class GameShell extends Phaser.Game {
@@ -17,7 +17,7 @@ export class GameShell extends Phaser.Game {
     gameElement: HTMLElement,
   ) {
     super(makeGameConfig(profile));
-    keepStepsOnBeat(this.loop);
+    patchGame(this);
     this.gameContext = new GameContext(this.registry, this.scene, new KeyFocus(this));
     // Registered before the framework boots; it starts "Preload" once it has.
     for (const key of Object.values(SceneKey)) {

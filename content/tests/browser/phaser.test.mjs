@@ -50,7 +50,9 @@ test("every private part of Phaser that framework/render relies on is still ther
     need('canvasDrawing', 'renderer.blendModes, composite operations by blend mode', () => renderer.blendModes[Phaser.BlendModes.NORMAL] === 'source-over');
 
     const image = scene.children.list.find((o) => o instanceof Phaser.GameObjects.Image);
-    need('canvasDrawing', 'an Image drawn by renderCanvas(renderer, src, camera, parentMatrix)', () => isFunction(image.renderCanvas, 4));
+    // Phaser's own drawing, which the framework's replacement on each object falls back to.
+    const phaserDrawing = (object) => Object.getPrototypeOf(object).renderCanvas;
+    need('canvasDrawing', 'an Image drawn by renderCanvas(renderer, src, camera, parentMatrix)', () => isFunction(phaserDrawing(image), 4));
     need('turnedCopies', 'Image.isCropped', () => image.isCropped === false);
     const frame = image.frame;
     for (const name of ['cutX', 'cutY', 'cutWidth', 'cutHeight', 'x', 'y', 'realWidth', 'realHeight']) {
@@ -80,7 +82,7 @@ test("every private part of Phaser that framework/render relies on is still ther
 
     const tiles = scene.children.list.find((o) => o instanceof Phaser.GameObjects.TileSprite);
     need('directTiles', 'TileSprite.displayFrame, the frame it repeats', () => tiles.displayFrame instanceof Phaser.Textures.Frame);
-    need('directTiles', 'a TileSprite drawn by renderCanvas(renderer, src, camera, parentMatrix)', () => isFunction(tiles.renderCanvas, 4));
+    need('directTiles', 'a TileSprite drawn by renderCanvas(renderer, src, camera, parentMatrix)', () => isFunction(phaserDrawing(tiles), 4));
     need('directTiles', 'TileSprite tile position and scale', () =>
       ['tilePositionX', 'tilePositionY', 'tileScaleX', 'tileScaleY'].every((n) => typeof tiles[n] === 'number'),
     );
@@ -97,6 +99,28 @@ test("every private part of Phaser that framework/render relies on is still ther
     return problems;
   });
   assert.deepEqual(problems, []);
+  expectNoErrors(errors);
+  await context.close();
+});
+
+test('the framework, not the game, draws every tile sprite and picture of a shared scene its own way on the Canvas renderer', async () => {
+  const { page, context, errors } = await openSquirrelRules();
+  const drawn = await page.evaluate(() => {
+    const Phaser = window.Phaser;
+    const scene = window.game.scene.getScene('Menu');
+    const own = (o) => Object.hasOwn(o, 'renderCanvas') && o.renderCanvas !== Object.getPrototypeOf(o).renderCanvas;
+    const kinds = { 'tile sprite': Phaser.GameObjects.TileSprite, picture: Phaser.GameObjects.Image };
+    // What the rules screen made, and one of each added now.
+    const list = [...scene.children.list, scene.add.image(0, 0, 'item', 'hp_on'), scene.add.tileSprite(0, 0, 8, 8, 'item', 'hp_on')];
+    return Object.entries(kinds).map(([kind, type]) => {
+      const objects = list.filter((o) => o instanceof type);
+      return { kind, objects: objects.length, ownWay: objects.filter(own).length };
+    });
+  });
+  for (const { kind, objects, ownWay } of drawn) {
+    assert.ok(objects >= 2, `${kind}: ${objects} on the rules screen`);
+    assert.equal(ownWay, objects, `${kind}: drawn the framework's way`);
+  }
   expectNoErrors(errors);
   await context.close();
 });

@@ -8,8 +8,9 @@ export type CanvasRender<T extends Phaser.GameObjects.GameObject> = (
   parentMatrix?: Phaser.GameObjects.Components.TransformMatrix,
 ) => void;
 
-// The private members of Phaser 3.80.1 that the drawing reads, all in this one file; the browser
-// test of Phaser's insides fails when an upgrade moves one of them.
+// The private members of Phaser 3.80.1 that the Canvas drawing reads (the loop's timer is
+// steadySteps' own); the browser test of Phaser's insides names every one that render/ relies on
+// and fails when an upgrade moves it.
 interface CameraInside {
   readonly matrix: Phaser.GameObjects.Components.TransformMatrix;
 }
@@ -33,8 +34,15 @@ export function repeatedFrame(sprite: Phaser.GameObjects.TileSprite): Phaser.Tex
   return (sprite as unknown as TileSpriteInside).displayFrame;
 }
 
-/** Puts `draw` in place of the object's Canvas drawing; returns Phaser's own, for the cases left to it. */
+const replaced = new WeakSet<Placed>();
+
+/**
+ * Puts `draw` in place of the object's Canvas drawing; returns Phaser's own, for the cases left to
+ * it. An object keeps its first replacement when it is added to a scene again.
+ */
 export function replaceCanvasDrawing<T extends Placed>(object: T, draw: (phaserWay: CanvasRender<T>) => CanvasRender<T>): void {
+  if (replaced.has(object)) return;
+  replaced.add(object);
   const own = object as unknown as { renderCanvas: CanvasRender<T> };
   own.renderCanvas = draw(own.renderCanvas);
 }

@@ -18,7 +18,8 @@ interface TurnedCopy {
  * step; sixteen fragments tilted up to 30 degrees cost the web view about 9 ms a step without a
  * GPU. A copy is made once the picture has kept its frame and angle for two draws, so a picture
  * turning in a tween is drawn as usual. WebGL keeps Phaser's way, and so does a picture that is
- * scaled, flipped, cropped, masked, inside a container or seen by a turned or zoomed camera.
+ * scaled, flipped, cropped, masked, inside a container, seen by a turned or zoomed camera, or
+ * showing a dynamic texture, which may be drawn on after its copy is made.
  */
 export function drawTurnedFromCopies(picture: Phaser.GameObjects.Image): void {
   if (picture.scene.sys.game.renderer.type !== Phaser.CANVAS) return;
@@ -33,7 +34,8 @@ export function drawTurnedFromCopies(picture: Phaser.GameObjects.Image): void {
     const view = cameraView(camera);
     const plain =
       !parentMatrix && !src.isCropped && !src.mask && !src.flipX && !src.flipY && src.scaleX === 1 && src.scaleY === 1 &&
-      view.a === 1 && view.b === 0 && view.c === 0 && view.d === 1 && rotation !== 0;
+      view.a === 1 && view.b === 0 && view.c === 0 && view.d === 1 && rotation !== 0 &&
+      !(frame.texture instanceof Phaser.Textures.DynamicTexture);
     const rounded = camera.roundPixels;
     const copy = plain
       ? (copies.find((c) => c.frame === frame && c.rotation === rotation && c.rounded === rounded) ??

@@ -3,7 +3,6 @@ import { ATLAS_KEY } from '../../framework/atlas';
 import { SceneFlow } from '../../framework/SceneFlow';
 import type { FocusTarget } from '../../framework/keys/FocusTarget';
 import { SceneKey } from '../../framework/SceneKeys';
-import { drawTurnedFromCopies } from '../../framework/render/turnedCopies';
 import { findTarget, randomPlacement, type Bounds, type FragmentSpec, type TaxKind } from './board';
 import type { CrystalBall } from './CrystalBall';
 
@@ -50,7 +49,6 @@ export class CrystalFragment extends Phaser.GameObjects.Image implements FocusTa
     this.areaN = config.areaN;
     this.areaL = config.areaL;
     config.scene.add.existing(this);
-    drawTurnedFromCopies(this);
     this.setInteractive({ cursor: 'grab', draggable: true });
     this.resetPosition();
     this.bindEvent();

@@ -2,7 +2,6 @@ import Phaser from 'phaser';
 import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import type { GameContext } from '../../framework/GameContext';
 import { FallingObjects, PLAY_SPEED } from '../../framework/play/FallingObjects';
-import { drawTilesDirect } from '../../framework/render/directTiles';
 import { SceneKey } from '../../framework/SceneKeys';
 import type { GameDataStore } from '../../framework/rules/GameDataStore';
 import { SquirrelSprite } from './SquirrelSprite';
@@ -31,7 +30,6 @@ export class MainScene extends Phaser.Scene {
     this.store = store;
     const { width, height } = this.scale.gameSize;
     this.trunk = this.add.tileSprite(width / 2, height / 2, TRUNK.width, height, ATLAS_KEY, TRUNK.frame);
-    drawTilesDirect(this.trunk);
     this.player = new SquirrelSprite(this, width / 2, SQUIRREL_Y);
     this.controller = new SteerController(this, this.player);
     this.effects = new TrunkEffects(this, this.player, store);
