@@ -4,9 +4,18 @@
 // navigation policy, no content sniffing (the type follows the extension). Same window size and
 // state as the program, and the same choice of drawing for machines without a GPU.
 //
-//   fernway-bare-view TREE [--automation]
+// Built a second time against GTK 4 and WebKitGTK 6.0 (fernway-bare-view-gtk4), to measure that
+// port beside the program (host/bench/versus-browser.mjs --view). GTK 4 picks its renderer from
+// GSK_RENDERER (gl, cairo); --no-compositing there is the program's choice without a GPU
+// (WebKit paints the damaged area on the CPU and composites nothing).
+//
+//   fernway-bare-view TREE [--automation] [--no-compositing]
 #include <gtk/gtk.h>
+#if GTK_CHECK_VERSION(4, 0, 0)
+#include <webkit/webkit.h>
+#else
 #include <webkit2/webkit2.h>
+#endif
 
 #include <cstring>
 #include <future>
@@ -23,8 +32,10 @@ constexpr int kHeight = 940;
 struct Bare {
   std::string tree;
   bool automation = false;
+  bool compositing = true;
   bool software_gl = false;
   WebKitWebContext* context = nullptr;
+  GMainLoop* loop = nullptr;
   GtkWidget* window = nullptr;
 };
 
@@ -61,17 +72,32 @@ void serve(WebKitURISchemeRequest* request, gpointer data) {
 GtkWidget* open_window(Bare& bare, bool controlled) {
   WebKitSettings* settings = webkit_settings_new();
   if (bare.software_gl) webkit_settings_set_enable_webgl(settings, FALSE);
+  if (!bare.compositing) {
+    webkit_settings_set_enable_2d_canvas_acceleration(settings, FALSE);
+    webkit_settings_set_hardware_acceleration_policy(settings,
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
   GtkWidget* view =
       GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", bare.context, "settings",
                               settings, "is-controlled-by-automation", controlled, nullptr));
   g_object_unref(settings);
+#if GTK_CHECK_VERSION(4, 0, 0)
+  bare.window = gtk_window_new();
+  gtk_window_set_child(GTK_WINDOW(bare.window), view);
+  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_window_destroy), bare.window);
+#else
   bare.window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_container_add(GTK_CONTAINER(bare.window), view);
+  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), bare.window);
+#endif
   gtk_window_set_default_size(GTK_WINDOW(bare.window), kWidth, kHeight);
   gtk_window_maximize(GTK_WINDOW(bare.window));
-  gtk_container_add(GTK_CONTAINER(bare.window), view);
-  g_signal_connect(bare.window, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
-  g_signal_connect_swapped(view, "close", G_CALLBACK(gtk_widget_destroy), bare.window);
+  g_signal_connect_swapped(bare.window, "destroy", G_CALLBACK(g_main_loop_quit), bare.loop);
+#if GTK_CHECK_VERSION(4, 0, 0)
+  gtk_window_present(GTK_WINDOW(bare.window));
+#else
   gtk_widget_show_all(bare.window);
+#endif
   return view;
 }
 
@@ -92,19 +118,26 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--automation") == 0) {
       bare.automation = true;
+    } else if (std::strcmp(argv[i], "--no-compositing") == 0) {
+      bare.compositing = false;
     } else {
       bare.tree = argv[i];
     }
   }
   if (bare.tree.empty()) {
-    g_printerr("usage: fernway-bare-view TREE [--automation]\n");
+    g_printerr("usage: fernway-bare-view TREE [--automation] [--no-compositing]\n");
     return 2;
   }
   g_set_prgname("fernway-bare-view");
   // As the program does it: asked while GTK starts.
   std::future<bool> software_gl = std::async(std::launch::async, fernway::gtk::gl_is_software_only);
+#if GTK_CHECK_VERSION(4, 0, 0)
+  gtk_init();
+#else
   gtk_init(nullptr, nullptr);
+#endif
   bare.software_gl = software_gl.get();
+  bare.loop = g_main_loop_new(nullptr, FALSE);
 
   bare.context = webkit_web_context_new();
   webkit_web_context_register_uri_scheme(bare.context, "fernway", serve, &bare, nullptr);
@@ -115,7 +148,8 @@ int main(int argc, char** argv) {
     webkit_web_view_load_uri(WEBKIT_WEB_VIEW(open_window(bare, false)),
                              "fernway://localhost/index.html");
   }
-  gtk_main();
+  g_main_loop_run(bare.loop);
   g_object_unref(bare.context);
+  g_main_loop_unref(bare.loop);
   return 0;
 }

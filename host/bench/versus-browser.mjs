@@ -7,8 +7,13 @@
 // a second (fernway-frame-counter, built beside the program under bench/): a side can step its
 // game 60 times a second and show fewer frames.
 //
-//   node host/bench/versus-browser.mjs PROGRAM CONTENT_SERVER [SECONDS] [SCREEN...]
+//   node host/bench/versus-browser.mjs PROGRAM CONTENT_SERVER [SECONDS] [SCREEN...] [--view LABEL=COMMAND]...
 //   (e.g. node host/bench/versus-browser.mjs build/host/fernway build/host/fernway-content-server 8)
+//
+// Each --view adds another WebKit window measured the same way, started with --automation like the
+// program: COMMAND is `[NAME=VALUE...] BINARY [ARG...]`, e.g. the GTK 4 bare view with Cairo:
+//   --view "gtk4-cairo=GSK_RENDERER=cairo build/host/bench/fernway-bare-view-gtk4 build/content"
+// Its lines get ratios to the browser and to the program.
 //
 // Chromium is Debian's, in a real window (not headless) maximized like the program, with its 2D
 // canvas (no WebGL, no GPU), as on a machine without one. Figures only: nothing here passes or
@@ -21,16 +26,32 @@ import path from 'node:path';
 import { createRequire } from 'node:module';
 import { createInterface } from 'node:readline';
 import { PLAYS } from '../../content/bench/plays.mjs';
-import { sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
+import { run, sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
 import { descendants, pssKiB } from '../tests/program/processes.mjs';
 import { startAttached } from '../tests/program/webdriver.mjs';
 
 // playwright-core is the content tree's test dependency.
 const { chromium } = createRequire(new URL('../../content/package.json', import.meta.url))('playwright-core');
 
-const [program, contentServer, secondsArg, ...only] = process.argv.slice(2);
-if (!program || !contentServer) {
-  throw new Error('usage: versus-browser.mjs PROGRAM CONTENT_SERVER [SECONDS] [SCREEN...]');
+const positional = [];
+const views = [];
+for (let i = 2; i < process.argv.length; i++) {
+  if (process.argv[i] !== '--view') {
+    positional.push(process.argv[i]);
+    continue;
+  }
+  const spec = process.argv[++i] ?? '';
+  const words = spec.slice(spec.indexOf('=') + 1).trim().split(/\s+/);
+  const env = {};
+  while (/^[A-Z_][A-Z0-9_]*=/.test(words[0])) {
+    const word = words.shift();
+    env[word.slice(0, word.indexOf('='))] = word.slice(word.indexOf('=') + 1);
+  }
+  views.push({ name: spec.slice(0, spec.indexOf('=')), binary: words[0], args: words.slice(1), env });
+}
+const [program, contentServer, secondsArg, ...only] = positional;
+if (!program || !contentServer || views.some((v) => !v.name || !v.binary)) {
+  throw new Error('usage: versus-browser.mjs PROGRAM CONTENT_SERVER [SECONDS] [SCREEN...] [--view LABEL=COMMAND]...');
 }
 const seconds = Number(secondsArg ?? 8);
 const WARM_UP_MS = 3000;
@@ -89,19 +110,31 @@ async function startServer(binary) {
   return { origin, stop: () => child.kill('SIGTERM') };
 }
 
-/** The program, driven through WebKitWebDriver attached to it. */
-async function programSide(display) {
-  const running = await startAttached(program, display.env);
+/** The X id of the window that process `pid` put on the screen, as the window manager lists it. */
+async function windowOf(pid) {
+  const { stdout } = await run('wmctrl', ['-lp'], display.env);
+  return stdout.split('\n').find((line) => Number(line.split(/\s+/)[2]) === pid)?.split(/\s+/)[0];
+}
+
+/** The program (or another WebKit window, `view`), driven through WebKitWebDriver attached to it. */
+async function webKitSide(display, view) {
+  const running = await startAttached(view.binary, { ...display.env, ...view.env }, view.args);
   const { session } = running;
   const home = `${PROGRAM_ORIGIN}/index.html`;
   await session.navigate(home);
+  const window = await waitFor(() => windowOf(running.pid), `the window of ${view.name}`);
   return {
-    name: 'program',
+    name: view.name,
     root: running.pid,
     go: (page) => session.navigate(`${PROGRAM_ORIGIN}/${page}`),
     run: (body) => session.execute(body),
     rest: () => session.leaveForHome(),
     stop: () => running.stop(),
+    /** Minimized while another side plays: X draws nothing of a covered window. */
+    async show(visible) {
+      await run(visible ? 'wmctrl' : 'xdotool', visible ? ['-i', '-a', window] : ['windowminimize', window], display.env);
+      await sleep(500);
+    },
   };
 }
 
@@ -207,7 +240,7 @@ async function measure(side, play, resting) {
   await waitFor(() => side.run("return Boolean(window.game?.scene.isActive('Main'))"), 'the play');
   if (play.then) await side.run(play.then);
   await sleep(WARM_UP_MS);
-  await settle(resting);
+  await Promise.all(resting.map(settle));
   const sample = async () => ({
     page: await side.run('return { frame: window.game.loop.frame, at: performance.now(), renderer: window.game.renderer.type }'),
     machine: await machineTicks(),
@@ -237,13 +270,19 @@ const server = await startServer(path.resolve(contentServer));
 const sides = [];
 const rows = [];
 try {
-  sides.push(await programSide(display), await browserSide(display, server.origin));
+  for (const view of [{ name: 'program', binary: program, args: [], env: {} }, ...views]) {
+    sides.push(await webKitSide(display, view));
+  }
+  const browser = await browserSide(display, server.origin);
+  sides.push(browser);
   const size = async (side) => side.run('return `${window.innerWidth} x ${window.innerHeight}`');
   const [width, height] = (await size(sides[0])).split(' x ').map(Number);
-  await sides[1].fit(width, height);
-  console.log(`pages shown at: program ${await size(sides[0])}, browser ${await size(sides[1])}`);
+  await browser.fit(width, height);
+  const sizes = [];
+  for (const side of sides) sizes.push(`${side.name} ${await size(side)}`);
+  console.log(`pages shown at: ${sizes.join(', ')}`);
   // What the machine does with both sides resting: the floor under every figure below.
-  for (const side of sides) await settle(side);
+  await Promise.all(sides.map(settle));
   const r0 = await machineTicks();
   await sleep(2000);
   const r1 = await machineTicks();
@@ -252,13 +291,14 @@ try {
     const row = { name };
     for (const side of sides) {
       process.stderr.write(`measuring ${name} in the ${side.name}\n`);
-      await sides[1].show(side === sides[1]);
-      row[side.name] = await measure(side, play, sides.find((other) => other !== side));
+      for (const other of sides) if (other !== side) await other.show(false);
+      await side.show(true);
+      row[side.name] = await measure(side, play, sides.filter((other) => other !== side));
       await sleep(SETTLE_MS);
     }
     rows.push(row);
   }
-  if (sides[1].errors.length) throw new Error(`page errors in the browser: ${sides[1].errors.join('; ')}`);
+  if (browser.errors.length) throw new Error(`page errors in the browser: ${browser.errors.join('; ')}`);
 } finally {
   for (const side of sides) await side.stop().catch(() => {});
   server.stop();
@@ -267,15 +307,17 @@ try {
 
 const f = (n, digits = 1) => n.toFixed(digits).padStart(6);
 console.log(`\n${seconds} s of play per screen after ${WARM_UP_MS / 1000} s, the other side settled; frames shown a second; per step: whole machine busy, own process tree, X server (ms); PSS of the tree during play (MiB)`);
-console.log('screen       side     renderer steps/s  shown machine    own      X    PSS');
-for (const row of rows) {
-  for (const side of ['program', 'browser']) {
-    const r = row[side];
-    console.log(`${row.name.padEnd(12)} ${side.padEnd(8)} ${r.renderer.padEnd(8)} ${f(r.stepsPerSecond)} ${f(r.shown)} ${f(r.machine)} ${f(r.own)} ${f(r.x)} ${f(r.pss, 0)}`);
-  }
-  const p = row.program;
-  const b = row.browser;
+const width = Math.max(8, ...sides.map((side) => side.name.length + '/browser'.length));
+console.log(`${'screen'.padEnd(12)} ${'side'.padEnd(width)} renderer steps/s  shown machine    own      X    PSS`);
+const ratio = (label, a, b) =>
   console.log(
-    `${''.padEnd(12)} ratio    ${''.padEnd(8)} ${f(p.stepsPerSecond / b.stepsPerSecond, 2)} ${f(p.shown / b.shown, 2)} ${f(p.machine / b.machine, 2)} ${f(p.own / b.own, 2)} ${f(p.x / b.x, 2)} ${f(p.pss / b.pss, 2)}`,
+    `${''.padEnd(12)} ${label.padEnd(width)} ${''.padEnd(8)} ${f(a.stepsPerSecond / b.stepsPerSecond, 2)} ${f(a.shown / b.shown, 2)} ${f(a.machine / b.machine, 2)} ${f(a.own / b.own, 2)} ${f(a.x / b.x, 2)} ${f(a.pss / b.pss, 2)}`,
   );
+for (const row of rows) {
+  for (const side of sides.map((s) => s.name)) {
+    const r = row[side];
+    console.log(`${row.name.padEnd(12)} ${side.padEnd(width)} ${r.renderer.padEnd(8)} ${f(r.stepsPerSecond)} ${f(r.shown)} ${f(r.machine)} ${f(r.own)} ${f(r.x)} ${f(r.pss, 0)}`);
+  }
+  for (const side of sides.map((s) => s.name).filter((n) => n !== 'browser')) ratio(`${side}/browser`, row[side], row.browser);
+  for (const view of views) ratio(`${view.name}/program`, row[view.name], row.program);
 }

@@ -63,6 +63,8 @@ class Shell : public WindowControl {
   // Every address of the content origin, as web views match them ("<origin>/*").
   std::string origin_pattern() const { return origin_ + "/*"; }
   const std::string& home_address() const { return home_; }
+  // The home page's addresses: the origin, its root and the start page.
+  bool is_home(std::string_view address) const;
 
   // Only the content origin is ever shown: no other window, outside link, file:// (a dropped
   // file), data: or blob: address. A page that leaves another of our pages for the home page is
@@ -110,7 +112,6 @@ class Shell : public WindowControl {
 
  private:
   std::string label_;
-  bool is_home(std::string_view address) const;
 
   std::string origin_;
   std::string start_page_;

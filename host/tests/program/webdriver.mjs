@@ -201,16 +201,17 @@ async function accepts(port) {
 // Starts `program` with --automation and WebKit's inspector server on a free local port, and
 // WebKitWebDriver attached to it (--target) rather than starting it. Returns the program's pid,
 // `processes()` (the program and everything below it), the session, the program's end
-// (`exitStatus()`: its exit code, or the signal that ended it), the end of what it wrote to
-// stderr (`log()`) and `stop()`.
-export async function startAttached(program, env) {
+// (`exitStatus()`: its exit code, or the signal that ended it), the end of what it wrote
+// (`log()`) and `stop()`. `args` follow --automation on the program's command line.
+export async function startAttached(program, env, args = []) {
   const inspector = await freePort();
-  const child = spawn(program, ['--automation'], {
+  const child = spawn(program, ['--automation', ...args], {
     env: { ...env, WEBKIT_INSPECTOR_SERVER: `127.0.0.1:${inspector}` },
-    stdio: ['ignore', 'ignore', 'pipe'],
+    stdio: ['ignore', 'pipe', 'pipe'],
   });
   let log = '';
-  child.stderr.on('data', (d) => (log = (log + d).slice(-65_536)));
+  // GLib writes its debug and info lines to stdout, the rest to stderr.
+  for (const stream of [child.stdout, child.stderr]) stream.on('data', (d) => (log = (log + d).slice(-65_536)));
   const exited = once(child, 'exit').then(([code, signal]) => String(code ?? signal));
   let driver = null;
   try {

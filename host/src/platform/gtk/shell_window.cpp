@@ -4,6 +4,7 @@
 
 #include "content_scheme.hpp"
 #include "crash_page.hpp"
+#include "origin.hpp"
 #include "page_bridge.hpp"
 
 namespace fernway::gtk {
@@ -13,6 +14,9 @@ namespace {
 // after the view has drawn the next page loaded.
 constexpr guint kCoverLimitMs = 10'000;
 constexpr guint kCoverAfterDrawnMs = 50;
+// With G_MESSAGES_DEBUG=fernway the window tells when a page is first drawn after its navigation
+// (host/bench/home-after-game.mjs reads it).
+constexpr const char* kLogDomain = "fernway";
 
 void install_page_bridge(WebKitUserContentManager* manager, const Shell& shell) {
   const std::string pattern = shell.origin_pattern();
@@ -63,7 +67,7 @@ GObjectPtr<WebKitWebView> create_web_view(const ViewSettings& with, const Shell&
 }  // namespace
 
 ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const ViewSettings& view)
-    : Shell(context, kContentOrigin), view_(create_web_view(view, *this)) {
+    : Shell(context, kContentOrigin), view_settings_(view), view_(create_web_view(view, *this)) {
   GtkWidget* window = gtk_application_window_new(app);
   window_.reset(GTK_WIDGET(g_object_ref(window)));
   GtkWindow* w = GTK_WINDOW(window);
@@ -81,15 +85,7 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const V
   overlay_ = gtk_overlay_new();
   gtk_container_add(GTK_CONTAINER(overlay_), pages_);
   gtk_container_add(GTK_CONTAINER(window), overlay_);
-  g_signal_connect(view_.get(), "decide-policy", G_CALLBACK(on_decide_policy), this);
-  g_signal_connect(view_.get(), "close", G_CALLBACK(on_view_close), this);
-  g_signal_connect(view_.get(), "load-changed", G_CALLBACK(on_load_changed), this);
-  g_signal_connect_after(view_.get(), "draw", G_CALLBACK(on_view_drawn), this);
-  g_signal_connect(view_.get(), "web-process-terminated", G_CALLBACK(on_web_process_terminated),
-                   this);
-  g_signal_connect(webkit_web_view_get_user_content_manager(view_.get()),
-                   ("script-message-with-reply-received::" + std::string(kBridgeHandler)).c_str(),
-                   G_CALLBACK(on_script_message), this);
+  watch(view_.get());
   g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), this);
 
   gtk_widget_show_all(window);
@@ -100,10 +96,26 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const V
 ShellWindow::~ShellWindow() {
   if (fresh_load_ != 0) g_source_remove(fresh_load_);
   if (uncover_ != 0) g_source_remove(uncover_);
-  g_signal_handlers_disconnect_by_data(view_.get(), this);
-  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view_.get()), this);
+  unwatch(view_.get());
+  if (spare_) g_signal_handlers_disconnect_by_data(spare_.get(), this);
   g_signal_handlers_disconnect_by_data(window_.get(), this);
   if (open_) gtk_widget_destroy(window_.get());
+}
+
+void ShellWindow::watch(WebKitWebView* view) {
+  g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), this);
+  g_signal_connect(view, "close", G_CALLBACK(on_view_close), this);
+  g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), this);
+  g_signal_connect_after(view, "draw", G_CALLBACK(on_view_drawn), this);
+  g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), this);
+  g_signal_connect(webkit_web_view_get_user_content_manager(view),
+                   ("script-message-with-reply-received::" + std::string(kBridgeHandler)).c_str(),
+                   G_CALLBACK(on_script_message), this);
+}
+
+void ShellWindow::unwatch(WebKitWebView* view) {
+  g_signal_handlers_disconnect_by_data(view, this);
+  g_signal_handlers_disconnect_by_data(webkit_web_view_get_user_content_manager(view), this);
 }
 
 void ShellWindow::load(const std::string& address) {
@@ -122,13 +134,69 @@ void ShellWindow::load_in_fresh_process(const std::string& address) {
       G_PRIORITY_DEFAULT,
       [](gpointer data) -> gboolean {
         auto* fresh = static_cast<Fresh*>(data);
-        fresh->self->fresh_load_ = 0;
-        fresh->self->cover_with_last_frame();
-        webkit_web_view_terminate_web_process(fresh->self->view_.get());
-        fresh->self->load_own(fresh->address);
+        ShellWindow* self = fresh->self;
+        self->fresh_load_ = 0;
+        if (self->spare_ready_) {
+          self->show_spare(fresh->address);
+          return G_SOURCE_REMOVE;
+        }
+        self->drop_spare();
+        self->cover_with_last_frame();
+        webkit_web_view_terminate_web_process(self->view_.get());
+        self->load_own(fresh->address);
         return G_SOURCE_REMOVE;
       },
       new Fresh{this, address}, [](gpointer data) { delete static_cast<Fresh*>(data); });
+}
+
+void ShellWindow::prepare_spare() {
+  spare_ = create_web_view(view_settings_, *this);
+  spare_ready_ = false;
+  g_signal_connect(spare_.get(), "load-changed", G_CALLBACK(on_spare_load_changed), this);
+  g_signal_connect(spare_.get(), "web-process-terminated", G_CALLBACK(on_spare_terminated), this);
+  // In the stack but never its shown child until it is the window's view: WebKit loads the page
+  // and paints nothing meanwhile. The pages leave a game for home by "./".
+  gtk_stack_add_named(GTK_STACK(pages_), GTK_WIDGET(spare_.get()), "spare");
+  gtk_widget_show(GTK_WIDGET(spare_.get()));
+  webkit_web_view_load_uri(spare_.get(), (origin() + "/").c_str());
+}
+
+void ShellWindow::drop_spare() {
+  spare_ready_ = false;
+  if (!spare_) return;
+  g_signal_handlers_disconnect_by_data(spare_.get(), this);
+  webkit_web_view_terminate_web_process(spare_.get());
+  gtk_container_remove(GTK_CONTAINER(pages_), GTK_WIDGET(spare_.get()));
+  spare_.reset();
+}
+
+void ShellWindow::show_spare(const std::string& address) {
+  cover_with_last_frame();  // until the spare view has drawn
+  GObjectPtr<WebKitWebView> left = std::move(view_);
+  unwatch(left.get());
+  webkit_web_view_terminate_web_process(left.get());
+  g_signal_handlers_disconnect_by_data(spare_.get(), this);
+  view_ = std::move(spare_);
+  spare_ready_ = false;
+  watch(view_.get());
+  gtk_stack_set_visible_child(GTK_STACK(pages_), GTK_WIDGET(view_.get()));
+  gtk_container_remove(GTK_CONTAINER(pages_), GTK_WIDGET(left.get()));
+  const char* shown = webkit_web_view_get_uri(view_.get());
+  if (shown != nullptr && address == shown) {
+    loaded_under_cover_ = cover_ != nullptr;
+    navigation_loaded_ = true;
+  } else {
+    load_own(address);
+  }
+}
+
+void ShellWindow::on_spare_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+  if (event == WEBKIT_LOAD_FINISHED) static_cast<ShellWindow*>(data)->spare_ready_ = true;
+}
+
+void ShellWindow::on_spare_terminated(WebKitWebView*, WebKitWebProcessTerminationReason,
+                                      gpointer data) {
+  static_cast<ShellWindow*>(data)->spare_ready_ = false;  // the next leave drops it
 }
 
 void ShellWindow::cover_with_last_frame() {
@@ -169,14 +237,26 @@ gboolean ShellWindow::on_uncover(gpointer data) {
   return G_SOURCE_REMOVE;
 }
 
-void ShellWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
+void ShellWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   auto* self = static_cast<ShellWindow*>(data);
-  if (event == WEBKIT_LOAD_FINISHED && self->cover_ != nullptr) self->loaded_under_cover_ = true;
+  if (event != WEBKIT_LOAD_FINISHED) return;
+  if (self->cover_ != nullptr) self->loaded_under_cover_ = true;
+  self->navigation_loaded_ = true;
+  const char* raw_uri = webkit_web_view_get_uri(view);
+  const std::string_view uri = raw_uri != nullptr ? raw_uri : "";
+  if (!self->spare_ && is_on_origin(uri, self->origin()) && !self->is_home(uri)) {
+    self->prepare_spare();
+  }
 }
 
 gboolean ShellWindow::on_view_drawn(GtkWidget*, cairo_t*, gpointer data) {
   // Loaded is not yet drawn: the cover goes once the view has drawn a frame of the loaded page.
   auto* self = static_cast<ShellWindow*>(data);
+  if (self->navigation_loaded_ && self->navigation_decided_ != 0) {
+    g_log(kLogDomain, G_LOG_LEVEL_DEBUG, "page drawn %" G_GINT64_FORMAT " ms after its navigation",
+          (g_get_monotonic_time() - self->navigation_decided_) / 1000);
+    self->navigation_decided_ = 0;
+  }
   if (self->loaded_under_cover_) {
     self->loaded_under_cover_ = false;
     g_source_remove(self->uncover_);
@@ -241,7 +321,12 @@ gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* dec
                                   ? NavigationKind::load
                                   : NavigationKind::new_window;
   const char* shown = webkit_web_view_get_uri(self->view_.get());
-  switch (self->decide_navigation(uri, kind, shown != nullptr ? shown : "")) {
+  const Verdict verdict = self->decide_navigation(uri, kind, shown != nullptr ? shown : "");
+  if (verdict != Verdict::refuse && self->navigation_decided_ == 0) {
+    self->navigation_decided_ = g_get_monotonic_time();  // a leave's own load that follows keeps it
+    self->navigation_loaded_ = false;
+  }
+  switch (verdict) {
     case Verdict::allow:
       webkit_policy_decision_use(decision);
       break;

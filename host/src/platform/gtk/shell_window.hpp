@@ -36,8 +36,17 @@ class ShellWindow final : public Shell {
  private:
   void load(const std::string& address) override;
   void show_crash_page(const CrashPageText& text) override;
-  // Ends the page's process and loads `address` in a new one.
+  // Ends the page's process and shows `address` from a new one: the spare view's, if ready.
   void load_in_fresh_process(const std::string& address);
+  // The window's signals on `view`, the current one; and off it.
+  void watch(WebKitWebView* view);
+  void unwatch(WebKitWebView* view);
+  // While a game is shown: the home page loaded ahead in a hidden view of its own, so that
+  // leaving the game shows it at once instead of waiting for a new process to start and load.
+  void prepare_spare();
+  void drop_spare();
+  // Makes the spare view the window's, showing `address`, and ends the current one.
+  void show_spare(const std::string& address);
   // Puts the view's last frame over it until the next page has loaded; takes it away.
   void cover_with_last_frame();
   void uncover();
@@ -54,9 +63,15 @@ class ShellWindow final : public Shell {
   static gboolean on_uncover(gpointer self);
   static gboolean on_view_drawn(GtkWidget* view, cairo_t* cr, gpointer self);
   static void on_destroy(GtkWidget* window, gpointer self);
+  static void on_spare_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  static void on_spare_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason reason,
+                                  gpointer self);
 
   GObjectPtr<GtkWidget> window_;  // our reference; GTK keeps its own while the window is open
+  ViewSettings view_settings_;
   GObjectPtr<WebKitWebView> view_;
+  GObjectPtr<WebKitWebView> spare_;  // hidden; the home page in a process of its own
+  bool spare_ready_ = false;         // spare_ has loaded and its process lives
   GtkWidget* overlay_;               // pages_, and the cover over them while one is shown
   GtkWidget* pages_;                 // the web view, or the crash page in its place
   GtkWidget* cover_ = nullptr;       // the last frame of a page left for a fresh process
@@ -64,6 +79,8 @@ class ShellWindow final : public Shell {
   bool loaded_under_cover_ = false;  // the next page has loaded, not yet drawn
   GtkWidget* crash_page_ = nullptr;  // made when first shown; owned by the window
   guint fresh_load_ = 0;             // the pending load_in_fresh_process(), if any
+  gint64 navigation_decided_ = 0;    // when the view's navigation was let go, until drawn loaded
+  bool navigation_loaded_ = false;
   bool open_ = true;
 };
 
