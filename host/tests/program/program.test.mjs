@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
@@ -280,6 +280,46 @@ test('a game left for the home page hands it a fresh page process, and only then
     // Twice within seconds, and neither counted as a crash (a second crash would show the crash page).
     assert.doesNotMatch(program.log(), /the page's process/);
     console.log(`PSS of the program and its web processes, MiB: ${figures.join(', ')}`);
+  } finally {
+    await program.stop();
+  }
+});
+
+// CPU ticks that process `pid` has used so far.
+async function cpuTicks(pid) {
+  const stat = await readFile(`/proc/${pid}/stat`, 'utf8');
+  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
+  return Number(fields[11]) + Number(fields[12]);
+}
+
+test('while a game is shown the home page waits in a second page process, which leaving the game shows', LONG, async () => {
+  const program = await startAttached(PROGRAM, display.env);
+  try {
+    const { session } = program;
+    const pages = async () => (await program.processes()).filter((p) => p.name === 'WebKitWebProces');
+    await session.navigate(HOME);
+    await session.showsPage('/index.html');
+    await sleep(1000);
+    assert.equal((await pages()).length, 1, 'the home page keeps no second process');
+
+    await session.execute("location.assign('./catch.html')");
+    await session.showsPage('/catch.html');
+    const [playing] = await pages();
+    const spare = await waitFor(async () => (await pages()).find((p) => p.pid !== playing.pid), 'a second page process');
+    // Loaded once it rests: no tick for a whole second.
+    await waitFor(async () => {
+      const before = await cpuTicks(spare.pid);
+      await sleep(1000);
+      return (await cpuTicks(spare.pid)) === before;
+    }, 'the second page process to rest');
+
+    session.execute("location.assign('./')").catch(() => {});
+    await session.showsPage('/');
+    await waitFor(async () => (await pages()).length === 1, 'the game page process to end');
+    const [home] = await pages();
+    assert.equal(home.pid, spare.pid, 'the home page comes from the process started during the game');
+    await sleep(1000);
+    assert.deepEqual((await pages()).map((p) => p.pid), [spare.pid], 'back home, no second process');
   } finally {
     await program.stop();
   }

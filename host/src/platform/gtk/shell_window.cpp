@@ -244,7 +244,10 @@ void ShellWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gp
   self->navigation_loaded_ = true;
   const char* raw_uri = webkit_web_view_get_uri(view);
   const std::string_view uri = raw_uri != nullptr ? raw_uri : "";
-  if (!self->spare_ && is_on_origin(uri, self->origin()) && !self->is_home(uri)) {
+  // The spare is for leaving a game; any other way home lets it go.
+  if (self->is_home(uri)) {
+    self->drop_spare();
+  } else if (!self->spare_ && is_on_origin(uri, self->origin())) {
     self->prepare_spare();
   }
 }
@@ -369,9 +372,11 @@ void ShellWindow::on_web_process_terminated(WebKitWebView*,
                                             WebKitWebProcessTerminationReason reason,
                                             gpointer data) {
   if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;  // ended for a fresh one: no crash
+  auto* self = static_cast<ShellWindow*>(data);
+  self->drop_spare();  // the home page comes back in the view itself
   g_message("the page's process %s",
             reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "ended");
-  static_cast<ShellWindow*>(data)->page_process_died();
+  self->page_process_died();
 }
 
 void ShellWindow::on_reload_pressed(GtkButton*, gpointer data) {
