@@ -13,6 +13,7 @@ import { startAttached } from '../tests/program/webdriver.mjs';
 const [program, roundsArg, game = 'sort'] = process.argv.slice(2);
 if (!program) throw new Error('usage: home-after-game.mjs PROGRAM [ROUNDS] [GAME]');
 const rounds = Number(roundsArg ?? 5);
+const STAY_MS = 8000;
 
 const display = await startDisplay({ width: 1920, height: 1080 });
 const running = await startAttached(program, { ...display.env, G_MESSAGES_DEBUG: 'fernway' }).catch(async (error) => {
@@ -46,7 +47,9 @@ try {
     await sleep(1500);
     await session.execute(`location.assign('./${game}.html')`);
     await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Menu'))").catch(() => false), `the ${game} game`);
-    await sleep(3000);
+    // A player's least stay: long enough to read the rules. The window starts the home page's
+    // spare process 3 s after the game page has loaded; a player leaving sooner gets a fresh one.
+    await sleep(STAY_MS);
     fresh.push(await timeHome());
     await sleep(1500);
   }

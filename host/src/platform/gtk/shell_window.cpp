@@ -14,6 +14,9 @@ namespace {
 // after the view has drawn the next page loaded.
 constexpr guint kCoverLimitMs = 10'000;
 constexpr guint kCoverAfterDrawnMs = 50;
+// How long after a game page has loaded its spare home page starts: not while the game itself
+// still loads and draws its first screens, which it would slow on two cores.
+constexpr guint kSpareAfterLoadMs = 3'000;
 // With G_MESSAGES_DEBUG=fernway the window tells when a page is first drawn after its navigation
 // (host/bench/home-after-game.mjs reads it).
 constexpr const char* kLogDomain = "fernway";
@@ -96,6 +99,7 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const V
 ShellWindow::~ShellWindow() {
   if (fresh_load_ != 0) g_source_remove(fresh_load_);
   if (uncover_ != 0) g_source_remove(uncover_);
+  if (spare_due_ != 0) g_source_remove(spare_due_);
   unwatch(view_.get());
   if (spare_) g_signal_handlers_disconnect_by_data(spare_.get(), this);
   g_signal_handlers_disconnect_by_data(window_.get(), this);
@@ -161,7 +165,22 @@ void ShellWindow::prepare_spare() {
   webkit_web_view_load_uri(spare_.get(), (origin() + "/").c_str());
 }
 
+void ShellWindow::prepare_spare_soon() {
+  if (spare_ || spare_due_ != 0) return;
+  spare_due_ = g_timeout_add(
+      kSpareAfterLoadMs,
+      [](gpointer data) -> gboolean {
+        auto* self = static_cast<ShellWindow*>(data);
+        self->spare_due_ = 0;
+        self->prepare_spare();
+        return G_SOURCE_REMOVE;
+      },
+      this);
+}
+
 void ShellWindow::drop_spare() {
+  if (spare_due_ != 0) g_source_remove(spare_due_);
+  spare_due_ = 0;
   spare_ready_ = false;
   if (!spare_) return;
   g_signal_handlers_disconnect_by_data(spare_.get(), this);
@@ -247,8 +266,8 @@ void ShellWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gp
   // The spare is for leaving a game; any other way home lets it go.
   if (self->is_home(uri)) {
     self->drop_spare();
-  } else if (!self->spare_ && is_on_origin(uri, self->origin())) {
-    self->prepare_spare();
+  } else if (is_on_origin(uri, self->origin())) {
+    self->prepare_spare_soon();
   }
 }
 

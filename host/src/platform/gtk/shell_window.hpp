@@ -44,6 +44,7 @@ class ShellWindow final : public Shell {
   // While a game is shown: the home page loaded ahead in a hidden view of its own, so that
   // leaving the game shows it at once instead of waiting for a new process to start and load.
   void prepare_spare();
+  void prepare_spare_soon();  // kSpareAfterLoadMs from now, unless there is one or one is due
   void drop_spare();
   // Makes the spare view the window's, showing `address`, and ends the current one.
   void show_spare(const std::string& address);
@@ -72,6 +73,7 @@ class ShellWindow final : public Shell {
   GObjectPtr<WebKitWebView> view_;
   GObjectPtr<WebKitWebView> spare_;  // hidden; the home page in a process of its own
   bool spare_ready_ = false;         // spare_ has loaded and its process lives
+  guint spare_due_ = 0;              // the pending prepare_spare_soon(), if any
   GtkWidget* overlay_;               // pages_, and the cover over them while one is shown
   GtkWidget* pages_;                 // the web view, or the crash page in its place
   GtkWidget* cover_ = nullptr;       // the last frame of a page left for a fresh process
