@@ -27,7 +27,7 @@ import { createRequire } from 'node:module';
 import { createInterface } from 'node:readline';
 import { PLAYS } from '../../content/bench/plays.mjs';
 import { run, sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
-import { descendants, pssKiB } from '../tests/program/processes.mjs';
+import { cpuTicks, descendants, pssKiB } from '../tests/program/processes.mjs';
 import { startAttached } from '../tests/program/webdriver.mjs';
 
 // playwright-core is the content tree's test dependency.
@@ -75,12 +75,7 @@ async function machineTicks() {
 /** User + system ticks of `pid` and every process below it. */
 async function treeTicks(pid) {
   let ticks = 0;
-  for (const p of [{ pid }, ...(await descendants(pid))]) {
-    const stat = await readFile(`/proc/${p.pid}/stat`, 'utf8').catch(() => '');
-    if (!stat) continue;
-    const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-    ticks += Number(fields[11]) + Number(fields[12]);
-  }
+  for (const p of [{ pid }, ...(await descendants(pid))]) ticks += await cpuTicks(p.pid);
   return ticks;
 }
 

@@ -12,6 +12,14 @@ async function statOf(pid) {
   return { pid: Number(pid), name, parent: Number(parent) };
 }
 
+/** CPU ticks (user + system) that process `pid` has used so far; 0 once it is gone. */
+export async function cpuTicks(pid) {
+  const text = await readFile(`/proc/${pid}/stat`, 'utf8').catch(() => '');
+  if (!text) return 0;
+  const fields = text.slice(text.lastIndexOf(')') + 2).split(' ');
+  return Number(fields[11]) + Number(fields[12]);
+}
+
 /** Every living process below `root`, as {pid, name, parent}. */
 export async function descendants(root) {
   const entries = await readdir('/proc');

@@ -3,12 +3,12 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtemp, readFile, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, rm, writeFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { run, sleep, startDisplay, waitFor, windowIds as windowIdsOf } from './display.mjs';
-import { named, pssKiB } from './processes.mjs';
+import { cpuTicks, named, pssKiB } from './processes.mjs';
 import { difference, uniformity, windowSamples } from './window_picture.mjs';
 import { HOME, startAttached, startDriver, withProgram as withProgramOf } from './webdriver.mjs';
 
@@ -284,13 +284,6 @@ test('a game left for the home page hands it a fresh page process, and only then
     await program.stop();
   }
 });
-
-// CPU ticks that process `pid` has used so far.
-async function cpuTicks(pid) {
-  const stat = await readFile(`/proc/${pid}/stat`, 'utf8');
-  const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-  return Number(fields[11]) + Number(fields[12]);
-}
 
 test('while a game is shown the home page waits in a second page process, which leaving the game shows', LONG, async () => {
   const program = await startAttached(PROGRAM, display.env);
