@@ -238,21 +238,34 @@ describe('a whole play on the keyboard alone', () => {
     await enter(page);
     await waitForScene(page, 'Main', { maxSteps: 30 });
     const board = await page.evaluate(() => window.game.scene.getScene('Main').grid.cards.map((c) => c.cardData.matchKey ?? null));
-    const focusedIndex = () =>
+    /** Where the focus rests, and which cards the game has paired: the walk goes by the game's own state. */
+    const gridState = () =>
       page.evaluate(() => {
         const cards = window.game.scene.getScene('Main').grid.cards;
-        return cards.indexOf(window.game.gameContext.keys.current);
+        return {
+          at: cards.indexOf(window.game.gameContext.keys.current),
+          open: cards.map((c) => c.isOpen && !c.isFlipping),
+          matched: cards.map((c) => c.isMatched),
+        };
       });
-    const matched = new Set();
+    /** Steps until every card in `indices` is in `state`, a turn and a few frames at most. */
+    const settle = async (indices, state, what) => {
+      for (let steps = 0; steps <= STEPS.turn * 2; steps += 2) {
+        const now = await gridState();
+        if (indices.every((i) => now[state][i])) return;
+        await runSteps(page, 2);
+      }
+      assert.fail(what);
+    };
     /** Arrow keys only, as a player finds a card: across when that card is still in play, else along the column. */
     const goTo = async (target) => {
       for (let moves = 0; moves < 16; moves++) {
-        const at = await focusedIndex();
+        const { at, matched } = await gridState();
         if (at === target) return;
         let name = 'ArrowDown';
         if (at !== -1) {
           const [r, c, tr, tc] = [Math.floor(at / 2), at % 2, Math.floor(target / 2), target % 2];
-          if (c !== tc && !matched.has(r * 2 + tc)) name = tc > c ? 'ArrowRight' : 'ArrowLeft';
+          if (c !== tc && !matched[r * 2 + tc]) name = tc > c ? 'ArrowRight' : 'ArrowLeft';
           else name = tr > r ? 'ArrowDown' : 'ArrowUp';
         }
         await key(page, name);
@@ -263,13 +276,12 @@ describe('a whole play on the keyboard alone', () => {
       const [a, b] = board.flatMap((k, i) => (k === pair ? [i] : []));
       await goTo(a);
       await key(page, 'Enter');
-      await runSteps(page, STEPS.turn);
+      await settle([a], 'open', `Enter did not turn card ${a}`);
       await goTo(b);
       await key(page, 'Space');
-      await runSteps(page, STEPS.turn);
-      matched.add(a).add(b);
+      await settle([a, b], 'matched', `Space did not turn card ${b} to pair it with card ${a}`);
     }
-    await waitForScene(page, 'Quiz', { maxSteps: 10 });
+    await waitForScene(page, 'Quiz', { maxSteps: 40 });
     await answer(page, false);
     await enter(page);
     await waitForScene(page, 'Result', { maxSteps: 30 });
