@@ -23,6 +23,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Everything static: the executables then need only what every Windows has.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 
-# Tests, test discovery and build-time tools (the packer) run under wine.
+# Tests, test discovery and build-time tools (the packer) run under wine, through a script that
+# reports wine's status when it fails. Tests that drive wine themselves get wine as it is.
 find_program(FERNWAY_WINE wine REQUIRED)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${FERNWAY_WINE})
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine-run)
