@@ -7,7 +7,7 @@ const SAMPLES_PER_SIDE = 40;
 
 /** Colours of the window `id` on a grid of samples: an array of [r, g, b]. */
 export async function windowSamples(id, env) {
-  const picture = await runBinary('xwd', ['-silent', '-id', id], env);
+  const picture = await xwd(id, env);
   const header = (i) => picture.readUInt32BE(i * 4);
   const headerSize = header(0);
   const [width, height] = [header(4), header(5)];
@@ -46,8 +46,15 @@ export function uniformity(samples) {
   return Math.max(...counts.values()) / samples.length;
 }
 
-async function runBinary(command, args, env) {
-  const { code, stdout, stderr } = await run(command, args, env, { binary: true });
-  if (code !== 0) throw new Error(`${command} failed: ${stderr}`);
-  return stdout;
+// xwd walks every window on the screen to learn their visuals; one that another client destroys
+// meanwhile (a web view's page process ending) fails the picture with BadWindow. Such a picture
+// is taken again; any other failure, or the same one three times, is an error.
+const XWD_ATTEMPTS = 3;
+
+async function xwd(id, env) {
+  for (let attempt = 1; ; attempt++) {
+    const { code, stdout, stderr } = await run('xwd', ['-silent', '-id', id], env, { binary: true });
+    if (code === 0) return stdout;
+    if (!/BadWindow/.test(stderr) || attempt === XWD_ATTEMPTS) throw new Error(`xwd failed: ${stderr}`);
+  }
 }
