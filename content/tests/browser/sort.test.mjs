@@ -13,6 +13,7 @@ import {
   runSteps,
   seededRandom,
   STEP_MS,
+  STEPS,
   useBrowserSession,
   waitForScene,
 } from './harness.mjs';
@@ -245,6 +246,8 @@ test('a whole won play: a wrong drop at 0, sixteen right drops, three questions,
     if (i < 2) {
       assert.deepEqual((await readGame(page)).active, ['Quiz']);
       assert.equal((await readQuestion(page)).confirmButtons, 0);
+      // The next rows take a click 300 ms after this one, which the steps above only just make.
+      await runSteps(page, STEPS.rowGuard);
     }
   }
   await waitForScene(page, 'Result', { maxSteps: 30 });
