@@ -227,9 +227,10 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       assert.equal(await running.exited, 101, running.stderr());
 
       // The stand-in plays a runtime: no runtime message, and the finish page's box is ticked.
+      // The page's button is renamed before its box is shown: the box is waited for too.
       const finish = await pressUntil(again.id, 'Return', env,
         () => findText(SETUP_WINDOW, '完成(&F)', env), 'the finish page');
-      assert.ok(finish.dialog.controls.some((c) => c.visible && c.text === `執行 ${TITLE}(&R)`));
+      await waitForText(SETUP_WINDOW, `執行 ${TITLE}(&R)`, env);
       await pressUntil(finish.id, 'Return', env, () => installer.child.exitCode !== null,
         'the installer to end');
       assert.equal(await installer.exited, 0, installer.stderr());
