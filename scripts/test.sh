@@ -27,7 +27,8 @@ step() {
   fi
   summary+=("$outcome  $name ($(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s)")
 }
-# One at a time: beside another test, a Sort browser test missed a click once in three runs.
+# One at a time: the browser and program tests share two cores with a browser, a display and a
+# web view each, and two at a time has not yet been shown steady over many runs.
 step "tests (build)" ctest --test-dir build --output-on-failure --timeout 900
 step "host core under AddressSanitizer and UBSan (build-sanitize)" \
   ctest --test-dir build-sanitize --output-on-failure --timeout 900
