@@ -8,7 +8,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { PNG } from 'pngjs';
 import { renderArt } from '../tools/art.mjs';
-import { PngOptimiser } from '../tools/png-optimiser.mjs';
+import { PNG_STEPS, PngOptimiser } from '../tools/png-optimiser.mjs';
 
 const contentDir = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const tree = process.env.FERNWAY_CONTENT_TREE;
@@ -76,7 +76,7 @@ test('the optimiser runs once for a picture, again only for other options', asyn
   const later = new PngOptimiser({ cacheDir });
   await later.optimise(png, 'sample');
   assert.equal(first.runs + later.runs, 1, 'a cached picture ran the optimiser again');
-  const otherOptions = new PngOptimiser({ cacheDir, options: ['-o1'] });
+  const otherOptions = new PngOptimiser({ cacheDir, steps: [{ ...PNG_STEPS[0], args: ['-quiet', '-o1'] }] });
   await otherOptions.optimise(png, 'sample');
   assert.equal(otherOptions.runs, 1, 'a cached result was taken for other options');
 });
@@ -85,15 +85,14 @@ test('an optimiser that changes pixels, or none at all, fails the build', async 
   const dir = await mkdtemp(path.join(os.tmpdir(), 'fernway-png-test-'));
   const other = path.join(dir, 'other.png');
   await writeFile(other, samplePng(1));
-  // Stands in for OptiPNG: answers -v, otherwise writes another picture to the -out file.
-  const lossy = await standIn(
-    dir,
-    'lossy',
-    `[ "$1" = -v ] && { echo "lossy 1"; exit 0; }\nwhile [ "$1" != -out ]; do shift; done\ncp ${other} "$2"`,
-  );
-  const optimiser = new PngOptimiser({ cacheDir: path.join(dir, 'cache'), command: lossy });
+  // Stands in for a tool that rewrites the picture it is given: writes another one there.
+  const lossy = await standIn(dir, 'lossy', `cp ${other} "$1"`);
+  const optimiser = new PngOptimiser({
+    cacheDir: path.join(dir, 'cache'),
+    steps: [PNG_STEPS[0], { command: lossy, args: [], debianPackage: 'none' }],
+  });
   await assert.rejects(optimiser.optimise(samplePng(), 'atlas.png'), /atlas\.png: .* changed its pixels/);
   await assert.rejects(optimiser.optimise(samplePng(), 'atlas.png'), /changed its pixels/, 'a rejected result was cached');
-  const missing = new PngOptimiser({ cacheDir: dir, command: path.join(dir, 'absent') });
-  await assert.rejects(missing.optimise(samplePng(), 'atlas.png'), /Debian package optipng/);
+  const missing = new PngOptimiser({ cacheDir: dir, steps: [{ ...PNG_STEPS[1], command: 'advpng-absent' }] });
+  await assert.rejects(missing.optimise(samplePng(), 'atlas.png'), /advpng-absent \(Debian package advancecomp/);
 });

@@ -1,7 +1,9 @@
-// Shrinks the served pictures losslessly with OptiPNG (Debian package optipng).
+// Shrinks the served pictures losslessly: OptiPNG picks each picture's colour type, filters and
+// deflate settings, then AdvanceCOMP's advpng deflates the result again with 7-Zip's encoder
+// (Debian packages optipng and advancecomp).
 //
-// Each result is cached under its input's hash, the tool's version and its options, so a build
-// with unchanged pictures runs no optimiser; a miss runs it beside the others, one per core.
+// Each result is cached under its input's hash, the tools' executables and their arguments, so
+// a build with unchanged pictures runs no tool; misses run beside each other, one per core.
 // Every result is decoded and compared with its input: a picture whose pixels would change
 // fails the build instead of being shipped.
 import { execFile } from 'node:child_process';
@@ -15,10 +17,14 @@ import { PNG } from 'pngjs';
 
 const run = promisify(execFile);
 
-// Level 2 gives within 0.3 % of levels 3 to 5 at half the time of level 3 or less. The sources
-// carry no ancillary chunks, so stripping only keeps the tool from adding any.
-export const OPTIPNG_OPTIONS = ['-o2', '-strip', 'all'];
-
+// Measured on the 39 pictures with two cores: optipng -o2 takes 13.3 MB to 8.56 MB in 21 s
+// (levels 3 to 5 save under 0.3 % more in two to seven times as long); advpng -z -2 then saves
+// 280 KB more in 14 s (its -3 saves less and takes 80 s). The sources carry no ancillary
+// chunks; stripping only keeps a tool from adding any.
+export const PNG_STEPS = [
+  { command: 'optipng', args: ['-quiet', '-o2', '-strip', 'all'], debianPackage: 'optipng' },
+  { command: 'advpng', args: ['-q', '-z', '-2'], debianPackage: 'advancecomp' },
+];
 /** The folder shared by every checkout of this machine: a fresh build folder needs no reruns. */
 export function defaultOptimisedCache() {
   const base = process.env.XDG_CACHE_HOME || path.join(os.homedir(), '.cache');
@@ -54,40 +60,50 @@ function limiter(limit) {
     });
 }
 
+/** The executable that `command` names, as the shell would find it. */
+function executable(command) {
+  const dirs = command.includes('/') ? [''] : (process.env.PATH ?? '').split(path.delimiter);
+  return dirs.map((d) => path.resolve(d, command)).find((f) => existsSync(f));
+}
+
 export class PngOptimiser {
   /**
-   * @param {{ cacheDir: string, command?: string, options?: string[], parallel?: number }} settings
-   * `command` is OptiPNG or a stand-in taking the same arguments.
+   * @param {{ cacheDir: string, steps?: typeof PNG_STEPS, parallel?: number }} settings
+   * Each step's command rewrites the PNG file named after its arguments in place.
    */
-  constructor({ cacheDir, command = 'optipng', options = OPTIPNG_OPTIONS, parallel = os.availableParallelism() }) {
+  constructor({ cacheDir, steps = PNG_STEPS, parallel = os.availableParallelism() }) {
     this.cacheDir = cacheDir;
-    this.command = command;
-    this.options = options;
+    this.steps = steps;
     this.limit = limiter(parallel);
     this.runs = 0;
   }
 
+  /** What the cache key holds of the tools: each one's executable bytes and arguments. */
   async version() {
-    this.versionLine ??= run(this.command, ['-v']).then(
-      ({ stdout }) => stdout.split('\n')[0].trim(),
-      () => {
-        throw new Error(`pictures need ${this.command} (Debian package optipng; scripts/setup.sh installs it)`);
-      },
-    );
-    return this.versionLine;
+    this.tools ??= Promise.all(
+      this.steps.map(async ({ command, args, debianPackage }) => {
+        const file = executable(command);
+        if (!file) {
+          throw new Error(`pictures need ${command} (Debian package ${debianPackage}; scripts/setup.sh installs it)`);
+        }
+        const digest = createHash('sha256').update(await readFile(file)).digest('hex');
+        return `${command} ${digest} ${args.join(' ')}`;
+      }),
+    ).then((lines) => lines.join('\n'));
+    return this.tools;
   }
 
   /** The optimised bytes of one PNG file, from the cache when it has them. */
   async optimise(png, label) {
     const key = createHash('sha256')
-      .update(`${await this.version()}\n${this.options.join(' ')}\n`)
+      .update(`${await this.version()}\n`)
       .update(png)
       .digest('hex');
     const cached = path.join(this.cacheDir, `${key}.png`);
     if (existsSync(cached)) return readFile(cached);
-    const optimised = await this.limit(() => this.runTool(png));
+    const optimised = await this.limit(() => this.runTools(png));
     if (!samePixels(png, optimised)) {
-      throw new Error(`${label}: ${this.command} ${this.options.join(' ')} changed its pixels`);
+      throw new Error(`${label}: ${this.steps.map((s) => s.command).join(', ')} changed its pixels`);
     }
     await mkdir(this.cacheDir, { recursive: true });
     // Several builds may share the cache: write aside, then rename into place.
@@ -97,15 +113,14 @@ export class PngOptimiser {
     return optimised;
   }
 
-  async runTool(png) {
+  async runTools(png) {
     this.runs++;
     const dir = await mkdtemp(path.join(os.tmpdir(), 'fernway-png-'));
     try {
-      const input = path.join(dir, 'in.png');
-      const output = path.join(dir, 'out.png');
-      await writeFile(input, png);
-      await run(this.command, ['-quiet', ...this.options, '-out', output, input]);
-      return await readFile(output);
+      const file = path.join(dir, 'picture.png');
+      await writeFile(file, png);
+      for (const { command, args } of this.steps) await run(command, [...args, file]);
+      return await readFile(file);
     } finally {
       await rm(dir, { recursive: true, force: true });
     }
