@@ -25,6 +25,7 @@ export const PNG_STEPS = [
   { command: 'optipng', args: ['-quiet', '-o2', '-strip', 'all'], debianPackage: 'optipng' },
   { command: 'advpng', args: ['-q', '-z', '-2'], debianPackage: 'advancecomp' },
 ];
+
 /** The folder shared by every checkout of this machine: a fresh build folder needs no reruns. */
 export function defaultOptimisedCache() {
   const base = process.env.XDG_CACHE_HOME || path.join(os.homedir(), '.cache');
