@@ -11,7 +11,7 @@ APT_PACKAGES=(
   libgtk-4-dev libwebkitgtk-6.0-dev  # only for the bench's GTK 4 bare view
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev llvm
-  fonts-noto-cjk
+  fonts-noto-cjk optipng advancecomp
   xvfb xauth xdotool wmctrl x11-utils x11-apps dbus openbox webkit2gtk-driver chromium
   dpkg-dev file lintian desktop-file-utils appstream
 )

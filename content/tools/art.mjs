@@ -206,8 +206,11 @@ export async function writeFrameTypes(sets, file) {
   await writeGenerated(file, frameTypesModule(sets));
 }
 
-/** Renders every set; returns what was written, for the contact sheets. */
-export async function buildArt({ artDir, outDir, extraDir, cacheDir, typesFile, only }) {
+/**
+ * Renders every set, unoptimised: the served pictures and atlases (`served`, path and image),
+ * the atlases' frame tables, the extras, and the contact sheets' items.
+ */
+export async function renderArt({ artDir, cacheDir, typesFile, only }) {
   checkFonts();
   const cache = new RenderCache(cacheDir);
   const allSets = await loadPictureSets(artDir);
@@ -217,12 +220,15 @@ export async function buildArt({ artDir, outDir, extraDir, cacheDir, typesFile, 
     sets.flatMap((s) => [...s.pictures.map((p) => p.path), ...s.atlases.map((a) => a.path)]),
     'picture',
   );
+  const served = [];
+  const tables = [];
+  const extras = [];
   const sheets = [];
   for (const set of sets) {
     const sheet = { name: set.name, items: [] };
     for (const p of set.pictures) {
       const image = await cache.get(p.svg(), p.width, p.height, p.path);
-      await writeOut(path.join(outDir, p.path), encodePng(image));
+      served.push({ path: p.path, image });
       sheet.items.push({ name: p.path, image });
     }
     for (const a of set.atlases) {
@@ -235,18 +241,33 @@ export async function buildArt({ artDir, outDir, extraDir, cacheDir, typesFile, 
         blit(atlas, image, r.x, r.y);
         sheet.items.push({ name: f.name, image });
       }
-      await writeOut(path.join(outDir, `${a.path}.png`), encodePng(atlas));
-      await writeOut(
-        path.join(outDir, `${a.path}.json`),
-        JSON.stringify(frameTable(placed, a.width, a.height)),
-      );
+      served.push({ path: `${a.path}.png`, image: atlas });
+      tables.push({ path: `${a.path}.json`, table: frameTable(placed, a.width, a.height) });
     }
     for (const e of set.extras) {
       const image = await cache.get(e.svg(), e.width, e.height, e.path);
-      await writeOut(path.join(extraDir, e.path), e.format === 'rgba' ? image.data : encodePng(image));
+      extras.push({ path: e.path, image, format: e.format });
       sheet.items.push({ name: e.path, image });
     }
     sheets.push(sheet);
   }
+  return { served, tables, extras, sheets };
+}
+
+/**
+ * Renders every set and writes it; returns the contact sheets' items. With an `optimiser`
+ * (a `PngOptimiser`) the served pictures are written optimised, all of them at once.
+ */
+export async function buildArt({ artDir, outDir, extraDir, cacheDir, typesFile, only, optimiser }) {
+  const { served, tables, extras, sheets } = await renderArt({ artDir, cacheDir, typesFile, only });
+  const writes = served.map(async ({ path: p, image }) => {
+    const png = encodePng(image);
+    await writeOut(path.join(outDir, p), optimiser ? await optimiser.optimise(png, p) : png);
+  });
+  for (const { path: p, table } of tables) writes.push(writeOut(path.join(outDir, p), JSON.stringify(table)));
+  for (const e of extras) {
+    writes.push(writeOut(path.join(extraDir, e.path), e.format === 'rgba' ? e.image.data : encodePng(e.image)));
+  }
+  await Promise.all(writes);
   return sheets;
 }

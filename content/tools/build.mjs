@@ -1,9 +1,10 @@
 // Builds the served content tree: pages, style sheet, scripts, pictures and atlases.
 //
-//   node tools/build.mjs --out <tree> [--extra <dir>] [--cache <dir>] [--dev]
+//   node tools/build.mjs --out <tree> [--extra <dir>] [--cache <dir>] [--png-cache <dir>] [--dev]
 //
 // <tree> receives exactly the files the program serves; <dir> receives the icons the host
-// compiles in or installs. Generated files are never committed.
+// compiles in or installs. Renders are cached in --cache, optimised pictures in --png-cache
+// (default ${XDG_CACHE_HOME:-~/.cache}/fernway/png). Generated files are never committed.
 import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -11,6 +12,7 @@ import { parseArgs } from 'node:util';
 import * as esbuild from 'esbuild';
 import { bundleScripts } from './bundle.mjs';
 import { buildArt } from './art.mjs';
+import { PngOptimiser, defaultOptimisedCache } from './png-optimiser.mjs';
 import { buildPages, gameStyles } from './pages.mjs';
 import { validateQuestionBank } from './questions.mjs';
 import { FRAME_TYPES_FILE, writeGameProfiles } from './generated.mjs';
@@ -37,6 +39,7 @@ async function main() {
       out: { type: 'string' },
       extra: { type: 'string' },
       cache: { type: 'string' },
+      'png-cache': { type: 'string' },
       dev: { type: 'boolean', default: false },
     },
   });
@@ -45,6 +48,9 @@ async function main() {
   const extraDir = path.resolve(values.extra ?? path.join(outDir, '..', 'content-extra'));
   const cacheDir = path.resolve(values.cache ?? path.join(contentDir, '.cache', 'art'));
   const minify = !values.dev;
+  const optimiser = new PngOptimiser({ cacheDir: path.resolve(values['png-cache'] ?? defaultOptimisedCache()) });
+  // Fail on a missing optimiser before anything is written.
+  await optimiser.version();
 
   // Start from an empty tree so that a removed source never leaves a stale file behind.
   await rm(outDir, { recursive: true, force: true });
@@ -54,7 +60,15 @@ async function main() {
   await buildStyles(outDir, minify);
   await writeGameProfiles();
   await bundleScripts({ contentDir, outDir, minify });
-  await buildArt({ artDir: path.join(contentDir, 'art'), outDir, extraDir, cacheDir, typesFile: FRAME_TYPES_FILE });
+  await buildArt({
+    artDir: path.join(contentDir, 'art'),
+    outDir,
+    extraDir,
+    cacheDir,
+    typesFile: FRAME_TYPES_FILE,
+    optimiser,
+  });
+  if (optimiser.runs > 0) console.log(`content build: ${optimiser.runs} pictures optimised`);
 }
 
 main().catch((err) => {
