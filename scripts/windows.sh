@@ -185,9 +185,17 @@ if [[ -n ${FERNWAY_SIGN_PFX:-} ]]; then
       exit 1
     fi
   done
+  # makensis runs its signing commands from another folder.
+  FERNWAY_SIGN_PFX=$(realpath "$FERNWAY_SIGN_PFX")
+  FERNWAY_SIGN_PASSWORD_FILE=$(realpath "$FERNWAY_SIGN_PASSWORD_FILE")
   echo "windows: signing with $FERNWAY_SIGN_PFX${FERNWAY_SIGN_TIMESTAMP_URL:+, timestamped by $FERNWAY_SIGN_TIMESTAMP_URL}"
 else
   echo "windows: FERNWAY_SIGN_PFX is not set: the program and its installers are not signed"
+fi
+
+if [[ -n ${FERNWAY_WEBVIEW2_FIXED_RUNTIME:-} ]]; then
+  FERNWAY_WEBVIEW2_FIXED_RUNTIME=$(realpath "$FERNWAY_WEBVIEW2_FIXED_RUNTIME")
+  echo "windows: both installers carry the WebView2 runtime in $FERNWAY_WEBVIEW2_FIXED_RUNTIME"
 fi
 
 # The content tree comes from the Linux build folder.
