@@ -19,7 +19,7 @@ import {
   TITLE, expectRuntimeMessage, findWindow, startProgram, startWineDisplay, wine,
 } from '../../../host/tests/win32/wine.mjs';
 import { findText, pressUntil, waitForText, windowsNamed } from './dialogs.mjs';
-import { exportKey, listTree, readLog, wineRegText } from './wine-prefix.mjs';
+import { exportKey, listTree, readLog, setWindowsVersion, wineRegText } from './wine-prefix.mjs';
 
 const setup = process.env.FERNWAY_SETUP;
 const testSetup = process.env.FERNWAY_TEST_SETUP;
@@ -68,6 +68,7 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
     const booted = await run('wineboot', ['-i'], env);
     assert.equal(booted.code, 0, booted.stderr);
     await run('wineserver', ['-w'], env);
+    await setWindowsVersion('win10', env);
     const before = listTree(driveC);
     // The log's lines written since the last look.
     let seen = 0;

@@ -13,7 +13,7 @@ import {
   TITLE, expectRuntimeMessage, startProgram, startWineDisplay, wine,
 } from '../../../host/tests/win32/wine.mjs';
 import { pressUntil, waitForText } from './dialogs.mjs';
-import { exportKey, listTree, readLog, wineRegText } from './wine-prefix.mjs';
+import { exportKey, listTree, readLog, setWindowsVersion, wineRegText } from './wine-prefix.mjs';
 
 const msi = process.env.FERNWAY_MSI;
 const olderMsi = process.env.FERNWAY_OLDER_MSI;
@@ -57,7 +57,7 @@ test('MSI: silent install over an older package, no downgrade, silent uninstall'
     .map(([key, values]) => ({ key: key.split('\\').at(-1), ...values }));
   const installedLoader = () => readFileSync(path.join(installDir, 'WebView2Loader.dll'));
   try {
-    await run('wineserver', ['-w'], env);
+    await setWindowsVersion('win10', env);
     const before = listTree(driveC);
 
     await t.test('an older package installs silently', async () => {

@@ -2,7 +2,7 @@
 // them: signed with a code-signing certificate made here (openssl, self-signed, gone with the
 // test), and carrying a stand-in for a fixed-version WebView2 runtime. Each of the four signed
 // files verifies, and no longer once one byte of it is changed; both installers put the runtime
-// beside the program and take it away again. Then, on a prefix set to Windows 7, both refuse.
+// beside the program and take it away again. Then, on a prefix set to Windows 8.1, both refuse.
 import assert from 'node:assert/strict';
 import {
   chmodSync, copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync,
@@ -15,7 +15,7 @@ import { test } from 'node:test';
 import { run } from '../../../host/tests/program/display.mjs';
 import { TITLE, startProgram, startWineDisplay, wine } from '../../../host/tests/win32/wine.mjs';
 import { pressUntil, waitForText } from './dialogs.mjs';
-import { listTree, readLog } from './wine-prefix.mjs';
+import { listTree, readLog, setWindowsVersion } from './wine-prefix.mjs';
 
 const tools = JSON.parse(readFileSync(process.env.FERNWAY_RELEASE_TOOLS, 'utf8'));
 
@@ -155,7 +155,7 @@ test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, 
       .map((p) => [p, readFileSync(path.join(installDir, RUNTIME, p), 'utf8')]));
     const runtimeTree = () => listTree(runtime);
     try {
-      await run('wineserver', ['-w'], env);
+      await setWindowsVersion('win10', env);
       const before = listTree(driveC);
 
       await t.test('the setup program installs the runtime beside the program, signed files and all', async () => {
@@ -203,8 +203,7 @@ test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, 
     const oldEnv = { ...oldDisplay.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8' };
     const oldDriveC = path.join(oldPrefix, 'drive_c');
     try {
-      await must(wine, ['winecfg', '-v', 'win7'], oldEnv);
-      await run('wineserver', ['-w'], oldEnv);
+      await setWindowsVersion('win81', oldEnv);
       const before = listTree(oldDriveC);
 
       await t.test('below Windows 10 the setup program refuses: silently, and telling the player', async () => {

@@ -67,3 +67,11 @@ export function readLog(driveC) {
 // Wine keeps characters outside ASCII in its registry files as \xHHHH.
 export const wineRegText = (text) =>
   [...text].map((c) => (c.codePointAt(0) < 0x80 ? c : `\\x${c.codePointAt(0).toString(16)}`)).join('');
+
+// Sets the Windows version a prefix reports (`win10`, `win81`...). Wine 8 makes new prefixes
+// Windows 7, below what the installers accept.
+export async function setWindowsVersion(version, env) {
+  const set = await run(wine, ['winecfg', '-v', version], env);
+  assert.equal(set.code, 0, set.stderr);
+  await run('wineserver', ['-w'], env);
+}
