@@ -36,6 +36,11 @@ const msi = process.env.FERNWAY_MSI;
 
 const INSTALLED = ['THIRD-PARTY-NOTICES.txt', 'WebView2Loader.dll', 'fernway.exe', 'uninstall.exe'];
 const DOWNLOAD_PAGE = 'https://developer.microsoft.com/microsoft-edge/webview2/';
+// What the installer asks where it finds no runtime.
+const runtimeOffer = `${TITLE} 已安裝完成，但這台電腦尚未安裝 Microsoft Edge WebView2 執行階段（WebView2 Runtime），` +
+  '沒有它就無法開啟遊戲。\r\n\r\n' +
+  `要現在開啟 Microsoft 的下載網頁（${DOWNLOAD_PAGE}）嗎？請在網頁上下載並安裝 WebView2 Runtime，` +
+  `安裝完成後就能從「開始」功能表開啟 ${TITLE}。`;
 
 const utf16 = (text) => Buffer.from(text, 'utf16le');
 
@@ -124,6 +129,29 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       assert.deepEqual(listTree(driveC).filter((p) => !filesBefore.includes(p) && p !== 'windows/Installer'), []);
       const products = await exportKey('HKLM\\Software\\Classes\\Installer\\Products', env, prefix);
       assert.ok(!Object.values(products).some((values) => values.ProductName === TITLE));
+    });
+
+    await t.test('without a runtime the player is offered the download page', LONG, async () => {
+      const installer = startProgram(setup, env);
+      copies.push(installer);
+      const welcome = await waitForText(SETUP_WINDOW, '下一步(&N) >', env);
+      // Next, then Install: the installer finds no runtime and asks.
+      const offer = await pressUntil(welcome.id, 'Return', env,
+        () => findText(SETUP_BOX, runtimeOffer, env), 'the offer of the download page');
+      // Yes and No, in the system's language (wine's here).
+      assert.equal(offer.dialog.controls.filter((c) => c.class === 'Button').length, 2, 'yes, no');
+      // No (its key in either language): the page is not opened, and the finish page leaves the game unstarted.
+      const finish = await pressUntil(offer.id, 'n', env,
+        () => findText(SETUP_WINDOW, '完成(&F)', env), 'the finish page');
+      await pressUntil(finish.id, 'Return', env, () => installer.child.exitCode !== null,
+        'the installer to end');
+      assert.equal(await installer.exited, 3, installer.stderr());
+      assert.deepEqual(newLogLines(), [
+        `setup: installing into C:\\Program Files\\${TITLE}`,
+        `setup: no WebView2 runtime (the loader answered 0x80070002); it is offered at ${DOWNLOAD_PAGE}`,
+        'setup: installed, without a WebView2 runtime: exit status 3',
+      ]);
+      assert.deepEqual(await windowsNamed(`^${TITLE}$`, env), [], 'the game was not started');
     });
 
     await t.test('the installed programs list the program with its publisher, version and icon', async () => {

@@ -149,7 +149,9 @@ test('MSI: silent install over an older package, no downgrade, silent uninstall'
         }
       }
       // Windows Installer's own cache folder, which wine makes at the first package: empty again.
-      const left = listTree(driveC).filter((p) => !before.includes(p) && p !== 'windows/Installer');
+      // Beside it, only the setup program's log of its refusals.
+      const left = listTree(driveC).filter((p) => !before.includes(p) && p !== 'windows/Installer' &&
+        !p.endsWith('/Temp/fernway-setup.log'));
       assert.deepEqual(left, []);
     });
   } finally {

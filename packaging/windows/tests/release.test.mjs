@@ -161,10 +161,12 @@ test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, 
       await t.test('the setup program installs the runtime beside the program, signed files and all', async () => {
         const installed = await run(wine, [setup, '/S'], env);
         const log = readLog(driveC);
-        // The SDK's loader, asked about the stand-in, finds no runtime in it.
+        // The SDK's loader, asked about the stand-in, finds no runtime in it: it reads the
+        // version from msedgewebview2.exe's version record, which the stand-in lacks
+        // (ERROR_RESOURCE_DATA_NOT_FOUND).
         assert.deepEqual(log, [
           `setup: installing into ${location}`,
-          'setup: no WebView2 runtime in WebView2Runtime (the loader answered 0x80070002); ' +
+          'setup: no WebView2 runtime in WebView2Runtime (the loader answered 0x80070714); ' +
             'it is offered at https://developer.microsoft.com/microsoft-edge/webview2/',
           'setup: installed, without a WebView2 runtime: exit status 3',
         ]);
