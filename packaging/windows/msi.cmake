@@ -8,7 +8,7 @@ set(FERNWAY_MSI_NEWER_INSTALLED "這台電腦已經安裝了較新版本的${FER
 
 set(FERNWAY_MSI_SETUP_INSTALLED
     "這台電腦已經用安裝程式（setup.exe）安裝了${FERNWAY_PRODUCT_NAME}，不能再用 MSI 套件安裝。請先在「設定」的「應用程式」中解除安裝${FERNWAY_PRODUCT_NAME}，再安裝本套件。")
-set(FERNWAY_MSI_OLD_WINDOWS "${FERNWAY_PRODUCT_NAME}需要 Windows 10 或更新版本，無法安裝在這台電腦上。")
+set(FERNWAY_MSI_OLD_WINDOWS "${FERNWAY_PRODUCT_NAME}需要 Windows 10（版本 1703）或更新版本，無法安裝在這台電腦上。")
 
 # build_msi.cmake's command for a package of the program with `loader` as its
 # WebView2Loader.dll, from the WiX source `wxs`; the caller adds -DOUTPUT=… and -DWORK=…, and

@@ -217,6 +217,9 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       // the installer's box instead), and the program ends.
       const [message] = await windowsNamed(`^${TITLE}$`, env);
       await run('wmctrl', ['-i', '-c', message.id], env);
+      // A message that asks Yes or No has no close button: No, then ('n' is no key of the
+      // installer's box).
+      await pressUntil(message.id, 'n', env, () => running.child.exitCode !== null, 'the message to go');
       assert.equal(await running.exited, 101, running.stderr());
 
       // The stand-in plays a runtime: no runtime message, and the finish page's box is ticked.

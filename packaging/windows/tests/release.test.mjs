@@ -28,7 +28,8 @@ const RUNTIME_FILES = {
   'EBWebView/x64/EmbeddedBrowserWebView.dll': 'MZ stand-in view',
   'Locales/zh-TW.pak': 'stand-in locale',
 };
-const OLD_WINDOWS_TEXT = `${TITLE}需要 Windows 10 或更新版本，無法安裝在這台電腦上。\r\n\r\n電腦上的一切維持原狀。`;
+const OLD_WINDOWS_TEXT = `${TITLE}需要 Windows 10（版本 1703）或更新版本，無法安裝在這台電腦上。\r\n\r\n` +
+  '電腦上的一切維持原狀。';
 // A process's status reaches Linux in 8 bits: ERROR_INSTALL_FAILURE (1603) arrives as 67.
 const INSTALL_FAILURE_STATUS = 1603 & 0xff;
 
@@ -208,7 +209,7 @@ test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, 
       await setWindowsVersion('win81', oldEnv);
       const before = listTree(oldDriveC);
 
-      await t.test('below Windows 10 the setup program refuses: silently, and telling the player', async () => {
+      await t.test('below Windows 10 version 1703 the setup program refuses: silently, and telling the player', async () => {
         const silent = await run(wine, [setup, '/S'], oldEnv);
         assert.equal(silent.code, 5, silent.stderr);
         const running = startProgram(setup, oldEnv);
@@ -220,10 +221,10 @@ test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, 
           running.kill();
         }
         assert.deepEqual(readLog(oldDriveC), Array(2).fill(
-          'setup: Windows 10 or later is needed: nothing changed, exit status 5'));
+          'setup: Windows 10 version 1703 or later is needed: nothing changed, exit status 5'));
       });
 
-      await t.test('below Windows 10 the MSI package refuses', async () => {
+      await t.test('below Windows 10 version 1703 the MSI package refuses', async () => {
         const refused = await run(wine, ['msiexec', '/i', msi, '/qn'], oldEnv);
         await run('wineserver', ['-w'], oldEnv);
         assert.equal(refused.code, INSTALL_FAILURE_STATUS, refused.stderr);
