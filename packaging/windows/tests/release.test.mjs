@@ -8,6 +8,8 @@ import {
   chmodSync, copyFileSync, existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync,
   writeFileSync,
 } from 'node:fs';
+import { once } from 'node:events';
+import http from 'node:http';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
@@ -57,6 +59,46 @@ function tampered(file, work, marker) {
   const copy = path.join(work, `tampered-${path.basename(file)}`);
   writeFileSync(copy, bytes);
   return copy;
+}
+
+// An RFC 3161 timestamp server on the loopback address, signing with a certificate of its own
+// (openssl ts). Its address, its certificate, and close().
+async function startTimestampServer(work) {
+  const folder = path.join(work, 'tsa');
+  mkdirSync(folder);
+  const file = (name) => path.join(folder, name);
+  writeFileSync(file('serial'), '01\n');
+  writeFileSync(file('ts.cnf'), ['[ tsa ]', 'default_tsa = tsa_config', '[ tsa_config ]',
+    `serial = ${file('serial')}`, `signer_cert = ${file('cert.pem')}`, `signer_key = ${file('key.pem')}`,
+    'signer_digest = sha256', 'default_policy = 1.2.3.4.1', 'digests = sha256, sha384, sha512',
+    'ess_cert_id_alg = sha256', ''].join('\n'));
+  await must('openssl', ['req', '-x509', '-newkey', 'rsa:2048', '-nodes', '-days', '2',
+    '-subj', '/CN=Test Timestamp Server', '-addext', 'extendedKeyUsage=critical,timeStamping',
+    '-addext', 'keyUsage=critical,digitalSignature', '-keyout', file('key.pem'),
+    '-out', file('cert.pem')], process.env);
+  let asked = 0;
+  const server = http.createServer(async (request, response) => {
+    const body = [];
+    for await (const chunk of request) body.push(chunk);
+    writeFileSync(file('request.der'), Buffer.concat(body));
+    const reply = await run('openssl', ['ts', '-reply', '-config', file('ts.cnf'),
+      '-queryfile', file('request.der'), '-out', file('reply.der')], process.env);
+    asked += 1;
+    if (reply.code !== 0) {
+      response.writeHead(500).end(reply.stderr);
+      return;
+    }
+    response.writeHead(200, { 'Content-Type': 'application/timestamp-reply' });
+    response.end(readFileSync(file('reply.der')));
+  });
+  server.listen(0, '127.0.0.1');
+  await once(server, 'listening');
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    cert: file('cert.pem'),
+    asked: () => asked,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
 }
 
 test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, async (t) => {
@@ -142,6 +184,23 @@ test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, 
       assert.ok(!`${failed.stdout}${failed.stderr}`.includes('not the password'));
       assert.ok(readFileSync(copy).equals(readFileSync(tools.program)));
       assert.deepEqual(readdirSync(work).filter((name) => name.endsWith('.signing')), []);
+    });
+
+    await t.test('with a timestamp address the signature carries an RFC 3161 timestamp', async () => {
+      const tsa = await startTimestampServer(work);
+      try {
+        const stamped = path.join(work, 'stamped.exe');
+        copyFileSync(tools.program, stamped);
+        await must(tools.sign, [stamped], { ...signEnv, FERNWAY_SIGN_TIMESTAMP_URL: tsa.url });
+        assert.equal(tsa.asked(), 1);
+        const verified = await run('osslsigncode', ['verify', '-CAfile', cert, '-TSA-CAfile', tsa.cert,
+          '-in', stamped], process.env);
+        assert.equal(verified.code, 0, verified.stdout + verified.stderr);
+        assert.match(verified.stdout, /Timestamp Server Signature verification: ok/);
+        assert.match((await verify(program, cert)).stdout, /Timestamp is not available/, 'none without it');
+      } finally {
+        await tsa.close();
+      }
     });
 
     const prefix = path.join(work, 'prefix');
