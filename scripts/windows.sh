@@ -8,6 +8,12 @@
 # Brotli (Debian's own source package) and GoogleTest are built for mingw once, and the pinned
 # WebView2 SDK is restored from NuGet once, into ${XDG_CACHE_HOME:-~/.cache}/fernway/windows/;
 # the cross build goes into build-windows/ and packs the content tree of build/.
+#
+# Signing (docs/windows.md): with FERNWAY_SIGN_PFX naming a PKCS#12 file and
+# FERNWAY_SIGN_PASSWORD_FILE a file holding its password, fernway.exe, the uninstaller, the
+# setup program and the MSI package are signed with Authenticode; FERNWAY_SIGN_TIMESTAMP_URL,
+# if set, names an RFC 3161 timestamp server. FERNWAY_WEBVIEW2_FIXED_RUNTIME, if set, names an
+# extracted fixed-version WebView2 runtime that both installers carry.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -16,7 +22,7 @@ toolchain=$root/host/cmake/mingw-w64-x86_64.cmake
 scripts/setup.sh
 scripts/install-packages.sh g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev \
   googletest nlohmann-json3-dev xvfb xauth x11-utils xdotool wmctrl openbox nsis icoutils \
-  wixl msitools
+  wixl msitools osslsigncode openssl
 # The machines come with the .NET SDK; it restores the WebView2 SDK package.
 if ! command -v dotnet >/dev/null; then
   echo "windows: the dotnet command is needed to restore the WebView2 SDK from NuGet" >&2
@@ -172,11 +178,34 @@ if [[ ! -f $FERNWAY_WINE_WINDOW_PREFIX/system.reg ]]; then
   WINEPREFIX=$FERNWAY_WINE_WINDOW_PREFIX unlocked wineserver -w
 fi
 
+if [[ -n ${FERNWAY_SIGN_PFX:-} ]]; then
+  for file in "$FERNWAY_SIGN_PFX" "${FERNWAY_SIGN_PASSWORD_FILE:-}"; do
+    if [[ ! -r $file ]]; then
+      echo "windows: FERNWAY_SIGN_PFX and FERNWAY_SIGN_PASSWORD_FILE must name readable files" >&2
+      exit 1
+    fi
+  done
+  # makensis runs its signing commands from another folder.
+  FERNWAY_SIGN_PFX=$(realpath "$FERNWAY_SIGN_PFX")
+  FERNWAY_SIGN_PASSWORD_FILE=$(realpath "$FERNWAY_SIGN_PASSWORD_FILE")
+  echo "windows: signing with $FERNWAY_SIGN_PFX${FERNWAY_SIGN_TIMESTAMP_URL:+, timestamped by $FERNWAY_SIGN_TIMESTAMP_URL}"
+else
+  echo "windows: FERNWAY_SIGN_PFX is not set: the program and its installers are not signed"
+fi
+
+if [[ -n ${FERNWAY_WEBVIEW2_FIXED_RUNTIME:-} ]]; then
+  FERNWAY_WEBVIEW2_FIXED_RUNTIME=$(realpath "$FERNWAY_WEBVIEW2_FIXED_RUNTIME")
+  echo "windows: both installers carry the WebView2 runtime in $FERNWAY_WEBVIEW2_FIXED_RUNTIME"
+fi
+
 # The content tree comes from the Linux build folder.
 unlocked scripts/build.sh --target content
 cmake -S . -B build-windows -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
   -DFERNWAY_DEPS_PREFIX="$deps" -DCMAKE_BUILD_TYPE=Release -DFERNWAY_CONTENT_FROM="$root/build" \
-  -DFERNWAY_WEBVIEW2_SDK="$webview2_sdk" >/dev/null
+  -DFERNWAY_WEBVIEW2_SDK="$webview2_sdk" -DFERNWAY_SIGN_PFX="${FERNWAY_SIGN_PFX:-}" \
+  -DFERNWAY_SIGN_PASSWORD_FILE="${FERNWAY_SIGN_PASSWORD_FILE:-}" \
+  -DFERNWAY_SIGN_TIMESTAMP_URL="${FERNWAY_SIGN_TIMESTAMP_URL:-}" \
+  -DFERNWAY_WEBVIEW2_FIXED_RUNTIME="${FERNWAY_WEBVIEW2_FIXED_RUNTIME:-}" >/dev/null
 unlocked cmake --build build-windows
 # Two at a time: the window, installer and MSI tests each have a display and a prefix of their
 # own, and mostly wait on wine.

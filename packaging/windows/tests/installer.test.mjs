@@ -18,7 +18,8 @@ import { run, waitFor } from '../../../host/tests/program/display.mjs';
 import {
   TITLE, expectRuntimeMessage, findWindow, startProgram, startWineDisplay, wine,
 } from '../../../host/tests/win32/wine.mjs';
-import { exportKey, listTree, wineRegText } from './wine-prefix.mjs';
+import { findText, pressUntil, waitForText, windowsNamed } from './dialogs.mjs';
+import { exportKey, listTree, readLog, setWindowsVersion, wineRegText } from './wine-prefix.mjs';
 
 const setup = process.env.FERNWAY_SETUP;
 const testSetup = process.env.FERNWAY_TEST_SETUP;
@@ -30,78 +31,24 @@ const readDialog = process.env.FERNWAY_READ_DIALOG;
 const PUBLISHER = '碧溪鄉公所';
 const VERSION = '1.0.1';
 const UNINSTALL_KEY = 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\com.quillo.fernway';
-const INSTALLED = ['WebView2Loader.LICENSE.txt', 'WebView2Loader.dll', 'fernway.exe', 'uninstall.exe'];
+const notices = process.env.FERNWAY_NOTICES;
+const msi = process.env.FERNWAY_MSI;
+
+const INSTALLED = ['THIRD-PARTY-NOTICES.txt', 'WebView2Loader.dll', 'fernway.exe', 'uninstall.exe'];
+const DOWNLOAD_PAGE = 'https://developer.microsoft.com/microsoft-edge/webview2/';
+// What the installer asks where it finds no runtime.
+const runtimeOffer = `${TITLE} 已安裝完成，但這台電腦尚未安裝 Microsoft Edge WebView2 執行階段（WebView2 Runtime），` +
+  '沒有它就無法開啟遊戲。\r\n\r\n' +
+  `要現在開啟 Microsoft 的下載網頁（${DOWNLOAD_PAGE}）嗎？請在網頁上下載並安裝 WebView2 Runtime，` +
+  `安裝完成後就能從「開始」功能表開啟 ${TITLE}。`;
 
 const utf16 = (text) => Buffer.from(text, 'utf16le');
-
-// The log of the installer and the uninstaller, in the Temp folder of the user who ran them:
-// UTF-16 with one byte-order mark, each line "DATE TIME setup|uninstall VERSION: text" ending in
-// CR LF. Returns the lines as "setup: text".
-function readLog(driveC) {
-  const users = path.join(driveC, 'users');
-  const [file] = readdirSync(users)
-    .map((user) => path.join(users, user, 'Temp', 'fernway-setup.log'))
-    .filter((candidate) => statSync(candidate, { throwIfNoEntry: false }));
-  if (!file) return [];
-  const bytes = readFileSync(file);
-  assert.equal(bytes.readUInt16LE(0), 0xfeff, 'the log starts with a byte-order mark');
-  const text = bytes.subarray(2).toString('utf16le');
-  assert.ok(!text.includes('\uFEFF'), 'one byte-order mark, however often the log is added to');
-  assert.ok(text.endsWith('\r\n'), text);
-  return text.slice(0, -2).split('\r\n').map((line) => {
-    const parts = line.match(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (setup|uninstall) (\S+): (.+)$/);
-    assert.ok(parts, `a log line: ${line}`);
-    assert.equal(parts[2], VERSION);
-    return `${parts[1]}: ${parts[3]}`;
-  });
-}
 
 // What the installer asks when the program runs ("安裝" or "解除安裝" for `doing`).
 const runningQuestion = (doing) =>
   `${TITLE} 正在執行中，必須先關閉才能${doing}。\r\n\r\n` +
   `請關閉遊戲視窗後按「重試」。如果這台電腦還有其他使用者登入，也請他們先關閉 ${TITLE}。\r\n\r\n` +
   `按「取消」則不${doing}，電腦上的一切維持原狀。`;
-
-// The visible X windows whose name matches `pattern`, with their names.
-async function windowsNamed(pattern, env) {
-  const found = await run('xdotool', ['search', '--onlyvisible', '--name', pattern], env);
-  const ids = found.stdout.trim().split('\n').filter(Boolean);
-  return Promise.all(ids.map(async (id) => {
-    const name = await run('xdotool', ['getwindowname', id], env);
-    return { id, name: name.stdout.replace(/\n$/, '') };
-  }));
-}
-
-// A window named like `pattern` (not one of `except`) showing a control with `text`: its X id
-// and what the dialog reader read from it; null if there is none.
-async function findText(pattern, text, env, except = []) {
-  for (const { id, name } of await windowsNamed(pattern, env)) {
-    if (except.includes(id)) continue;
-    const read = await run(wine, [readDialog, name], env);
-    if (read.code !== 0) continue;
-    const dialog = JSON.parse(read.stdout);
-    if (dialog.controls.some((c) => c.visible && c.text === text)) return { id, dialog };
-  }
-  return null;
-}
-
-const waitForText = (pattern, text, env) =>
-  waitFor(() => findText(pattern, text, env), `a window named ${pattern} showing ${text}`);
-
-// Presses `key` in the window with X id `id`, as the player would, until `done()` gives
-// something, and returns that. Wine may drop a key that comes just as its window is
-// activated: the key is pressed again when nothing has come of it for a while.
-function pressUntil(id, key, env, done, what) {
-  return waitFor(async () => {
-    const already = await done();
-    if (already) return already;
-    // Bounded: activating a window that is gone, or that a dialog of its own covers, may
-    // never be confirmed; and the key then goes nowhere else.
-    const activated = await run('timeout', ['5', 'xdotool', 'windowactivate', '--sync', id], env);
-    if (activated.code === 0) await run('xdotool', ['key', key], env);
-    return waitFor(done, what, 2000).catch(() => null);
-  }, what);
-}
 
 // A hang fails its own test, named, rather than the whole file at its limit.
 const LONG = { timeout: 120_000 };
@@ -113,7 +60,7 @@ const SETUP_BOX = `^${TITLE} 安裝$`;
 const UNINSTALL_BOX = `^${TITLE} 解除安裝$`;
 
 test('silent install, the installed program, silent uninstall', { timeout: 540_000 }, async (t) => {
-  assert.ok(setup && testSetup && program && loader && testLoader && readDialog,
+  assert.ok(setup && testSetup && program && loader && testLoader && readDialog && notices && msi,
     'the installers and their parts are named');
   const prefix = mkdtempSync(path.join(tmpdir(), 'fernway-installer-'));
   const display = await startWineDisplay(prefix);
@@ -126,6 +73,7 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
     const booted = await run('wineboot', ['-i'], env);
     assert.equal(booted.code, 0, booted.stderr);
     await run('wineserver', ['-w'], env);
+    await setWindowsVersion('win10', env);
     const before = listTree(driveC);
     // The log's lines written since the last look.
     let seen = 0;
@@ -144,21 +92,66 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
 
     let installDir;
     let location;
-    await t.test('a silent install puts the program under Program Files', async () => {
+    await t.test('a silent install puts the program under Program Files, and says the runtime is missing', async () => {
       const installed = await run(wine, [setup, '/S'], env);
-      assert.equal(installed.code, 0, installed.stderr);
+      assert.equal(installed.code, 3, installed.stderr);
       installDir = path.join(driveC, 'Program Files', TITLE);
       assert.deepEqual(readdirSync(installDir).sort(), INSTALLED);
       assert.ok(readFileSync(path.join(installDir, 'fernway.exe')).equals(readFileSync(program)));
       assert.ok(readFileSync(path.join(installDir, 'WebView2Loader.dll')).equals(readFileSync(loader)));
-      assert.match(readFileSync(path.join(installDir, 'WebView2Loader.LICENSE.txt'), 'utf8'),
-        /Copyright \(C\) Microsoft Corporation/);
+      const installedNotices = readFileSync(path.join(installDir, 'THIRD-PARTY-NOTICES.txt'));
+      assert.ok(installedNotices.equals(readFileSync(notices)));
+      // What the program contains, each named: the pages' libraries, Brotli, the mingw-w64
+      // runtime, and the loader's licence.
+      const text = installedNotices.toString('utf8');
+      assert.ok(text.startsWith(`\uFEFF${TITLE} (fernway) by quillo.\r\n`), text.slice(0, 80));
+      assert.ok(!/[^\r]\n/.test(text), 'CR LF line ends throughout');
+      for (const notice of [/^phaser 3\.80\.1 \(MIT\)\r$/m, /^phaser3-rex-plugins [\d.]+ \(MIT\)\r$/m,
+        /^normalize\.css 8\.[\d.]+ \(MIT\)\r$/m, /^Brotli \(MIT\), compiled into fernway\.exe\r$/m,
+        /^The mingw-w64 runtime, compiled into fernway\.exe\r$/m, /winpthreads/,
+        /^Microsoft Edge WebView2 loader, WebView2Loader\.dll\r\n\r\nCopyright \(C\) Microsoft Corporation/m]) {
+        assert.match(text, notice);
+      }
       // Wine has no WebView2 runtime: the SDK's loader answers "file not found".
       assert.deepEqual(newLogLines(), [
         `setup: installing into C:\\Program Files\\${TITLE}`,
-        'setup: no WebView2 runtime (the loader answered 0x80070002)',
-        'setup: installed',
+        `setup: no WebView2 runtime (the loader answered 0x80070002); it is offered at ${DOWNLOAD_PAGE}`,
+        'setup: installed, without a WebView2 runtime: exit status 3',
       ]);
+    });
+
+    await t.test('the MSI package refuses to install beside it and changes nothing', async () => {
+      const filesBefore = listTree(driveC);
+      const refused = await run(wine, ['msiexec', '/i', msi, '/qn'], env);
+      await run('wineserver', ['-w'], env);
+      // ERROR_INSTALL_FAILURE (1603), in the 8 bits of a process's status on Linux.
+      assert.equal(refused.code, 1603 & 0xff, refused.stderr);
+      assert.deepEqual(listTree(driveC).filter((p) => !filesBefore.includes(p) && p !== 'windows/Installer'), []);
+      const products = await exportKey('HKLM\\Software\\Classes\\Installer\\Products', env, prefix);
+      assert.ok(!Object.values(products).some((values) => values.ProductName === TITLE));
+    });
+
+    await t.test('without a runtime the player is offered the download page', LONG, async () => {
+      const installer = startProgram(setup, env);
+      copies.push(installer);
+      const welcome = await waitForText(SETUP_WINDOW, '下一步(&N) >', env);
+      // Next, then Install: the installer finds no runtime and asks.
+      const offer = await pressUntil(welcome.id, 'Return', env,
+        () => findText(SETUP_BOX, runtimeOffer, env), 'the offer of the download page');
+      // Yes and No, in the system's language (wine's here).
+      assert.equal(offer.dialog.controls.filter((c) => c.class === 'Button').length, 2, 'yes, no');
+      // No (its key in either language): the page is not opened, and the finish page leaves the game unstarted.
+      const finish = await pressUntil(offer.id, 'n', env,
+        () => findText(SETUP_WINDOW, '完成(&F)', env), 'the finish page');
+      await pressUntil(finish.id, 'Return', env, () => installer.child.exitCode !== null,
+        'the installer to end');
+      assert.equal(await installer.exited, 3, installer.stderr());
+      assert.deepEqual(newLogLines(), [
+        `setup: installing into C:\\Program Files\\${TITLE}`,
+        `setup: no WebView2 runtime (the loader answered 0x80070002); it is offered at ${DOWNLOAD_PAGE}`,
+        'setup: installed, without a WebView2 runtime: exit status 3',
+      ]);
+      assert.deepEqual(await windowsNamed(`^${TITLE}$`, env), [], 'the game was not started');
     });
 
     await t.test('the installed programs list the program with its publisher, version and icon', async () => {
@@ -224,6 +217,9 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       // the installer's box instead), and the program ends.
       const [message] = await windowsNamed(`^${TITLE}$`, env);
       await run('wmctrl', ['-i', '-c', message.id], env);
+      // A message that asks Yes or No has no close button: No, then ('n' is no key of the
+      // installer's box).
+      await pressUntil(message.id, 'n', env, () => running.child.exitCode !== null, 'the message to go');
       assert.equal(await running.exited, 101, running.stderr());
 
       // The stand-in plays a runtime: no runtime message, and the finish page's box is ticked.
@@ -315,7 +311,8 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       // may then take too).
       await run('wineboot', ['-r'], env);
       await run('wineserver', ['-w'], env);
-      const left = listTree(driveC).filter((p) => !before.includes(p));
+      // Windows Installer's own folder, made by the refused MSI package, stays empty.
+      const left = listTree(driveC).filter((p) => !before.includes(p) && p !== 'windows/Installer');
       const [log, ...uninstallerCopies] = left;
       assert.match(log, /^users\/[^/]+\/Temp\/fernway-setup\.log$/, left.join('\n'));
       assert.ok(uninstallerCopies.length <= 1, left.join('\n'));

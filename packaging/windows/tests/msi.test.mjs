@@ -12,7 +12,8 @@ import { run } from '../../../host/tests/program/display.mjs';
 import {
   TITLE, expectRuntimeMessage, startProgram, startWineDisplay, wine,
 } from '../../../host/tests/win32/wine.mjs';
-import { exportKey, listTree, wineRegText } from './wine-prefix.mjs';
+import { pressUntil, waitForText } from './dialogs.mjs';
+import { exportKey, listTree, readLog, setWindowsVersion, wineRegText } from './wine-prefix.mjs';
 
 const msi = process.env.FERNWAY_MSI;
 const olderMsi = process.env.FERNWAY_OLDER_MSI;
@@ -24,13 +25,20 @@ const readDialog = process.env.FERNWAY_READ_DIALOG;
 const PUBLISHER = '碧溪鄉公所';
 const VERSION = '1.0.1';
 const UNINSTALL = 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall';
+const SETUP_KEY = `${UNINSTALL}\\com.quillo.fernway`;
 const PRODUCTS = 'HKLM\\Software\\Classes\\Installer\\Products';
-const INSTALLED = ['WebView2Loader.LICENSE.txt', 'WebView2Loader.dll', 'fernway.exe'];
+const setup = process.env.FERNWAY_SETUP;
+const notices = process.env.FERNWAY_NOTICES;
+const INSTALLED = ['THIRD-PARTY-NOTICES.txt', 'WebView2Loader.dll', 'fernway.exe'];
+// What the setup program says where the MSI package is installed.
+const MSI_INSTALLED_TEXT = `這台電腦已經用 MSI 套件安裝了${TITLE}，不能再用本安裝程式安裝。\r\n\r\n` +
+  `請先在「設定」的「應用程式」中解除安裝${TITLE}，或改用新版的 MSI 套件更新。電腦上的一切維持原狀。`;
 // A process's status reaches Linux in 8 bits: ERROR_INSTALL_FAILURE (1603) arrives as 67.
 const INSTALL_FAILURE_STATUS = 1603 & 0xff;
 
 test('MSI: silent install over an older package, no downgrade, silent uninstall', { timeout: 540_000 }, async (t) => {
-  assert.ok(msi && olderMsi && program && loader && olderLoader && readDialog, 'the packages and their parts are named');
+  assert.ok(msi && olderMsi && program && loader && olderLoader && readDialog && setup && notices,
+    'the packages and their parts are named');
   const prefix = mkdtempSync(path.join(tmpdir(), 'fernway-msi-'));
   const display = await startWineDisplay(prefix);
   // Unix paths and arguments with Chinese in them reach wine as UTF-8.
@@ -49,7 +57,7 @@ test('MSI: silent install over an older package, no downgrade, silent uninstall'
     .map(([key, values]) => ({ key: key.split('\\').at(-1), ...values }));
   const installedLoader = () => readFileSync(path.join(installDir, 'WebView2Loader.dll'));
   try {
-    await run('wineserver', ['-w'], env);
+    await setWindowsVersion('win10', env);
     const before = listTree(driveC);
 
     await t.test('an older package installs silently', async () => {
@@ -72,6 +80,7 @@ test('MSI: silent install over an older package, no downgrade, silent uninstall'
       assert.deepEqual(readdirSync(installDir).sort(), INSTALLED);
       assert.ok(readFileSync(path.join(installDir, 'fernway.exe')).equals(readFileSync(program)));
       assert.ok(installedLoader().equals(readFileSync(loader)));
+      assert.ok(readFileSync(path.join(installDir, 'THIRD-PARTY-NOTICES.txt')).equals(readFileSync(notices)));
 
       // The entry's icon: Windows Installer keeps it with the product's registration.
       const products = Object.values(await exportKey(PRODUCTS, env, prefix))
@@ -98,6 +107,28 @@ test('MSI: silent install over an older package, no downgrade, silent uninstall'
       assert.ok(installedLoader().equals(readFileSync(loader)));
     });
 
+    await t.test('the setup program refuses to install beside it: silently, and telling the player', async () => {
+      const filesBefore = listTree(driveC);
+      const silent = await run(wine, [setup, '/S'], env);
+      assert.equal(silent.code, 4, silent.stderr);
+      const running = startProgram(setup, env);
+      try {
+        const box = await waitForText(`^${TITLE} 安裝$`, MSI_INSTALLED_TEXT, env);
+        await pressUntil(box.id, 'Return', env, () => running.child.exitCode !== null, 'the setup program to end');
+        assert.equal(await running.exited, 4, running.stderr());
+      } finally {
+        running.kill();
+      }
+      const refusal = /^setup: the MSI package is installed \(\{[0-9A-F-]{36}\}\): nothing changed, exit status 4$/;
+      const lines = readLog(driveC);
+      assert.equal(lines.length, 2, lines.join('\n'));
+      for (const line of lines) assert.match(line, refusal);
+      await run('wineserver', ['-w'], env);
+      const left = listTree(driveC).filter((p) => !filesBefore.includes(p));
+      assert.deepEqual(left.filter((p) => !p.endsWith('/Temp/fernway-setup.log')), []);
+      assert.notEqual((await run(wine, ['reg', 'query', SETUP_KEY], env)).code, 0, 'no entry of the setup program');
+    });
+
     await t.test('the installed program starts, to the runtime message', async () => {
       const running = startProgram(`${location}\\fernway.exe`, env);
       try {
@@ -118,7 +149,9 @@ test('MSI: silent install over an older package, no downgrade, silent uninstall'
         }
       }
       // Windows Installer's own cache folder, which wine makes at the first package: empty again.
-      const left = listTree(driveC).filter((p) => !before.includes(p) && p !== 'windows/Installer');
+      // Beside it, only the setup program's log of its refusals.
+      const left = listTree(driveC).filter((p) => !before.includes(p) && p !== 'windows/Installer' &&
+        !p.endsWith('/Temp/fernway-setup.log'));
       assert.deepEqual(left, []);
     });
   } finally {

@@ -1,5 +1,6 @@
 // What an installer left in a wine prefix: the files of its drive C and its registry keys.
-import { readFileSync, readdirSync } from 'node:fs';
+import assert from 'node:assert/strict';
+import { readFileSync, readdirSync, statSync } from 'node:fs';
 import path from 'node:path';
 
 import { run } from '../../../host/tests/program/display.mjs';
@@ -39,6 +40,38 @@ export async function exportKey(key, env, prefix) {
   return exported.code === 0 ? parseRegExport(readFileSync(file)) : {};
 }
 
+export const VERSION = '1.0.1';
+
+// The log of the installer and the uninstaller, in the Temp folder of the user who ran them:
+// UTF-16 with one byte-order mark, each line "DATE TIME setup|uninstall VERSION: text" ending in
+// CR LF. Returns the lines as "setup: text".
+export function readLog(driveC) {
+  const users = path.join(driveC, 'users');
+  const [file] = readdirSync(users)
+    .map((user) => path.join(users, user, 'Temp', 'fernway-setup.log'))
+    .filter((candidate) => statSync(candidate, { throwIfNoEntry: false }));
+  if (!file) return [];
+  const bytes = readFileSync(file);
+  assert.equal(bytes.readUInt16LE(0), 0xfeff, 'the log starts with a byte-order mark');
+  const text = bytes.subarray(2).toString('utf16le');
+  assert.ok(!text.includes('\uFEFF'), 'one byte-order mark, however often the log is added to');
+  assert.ok(text.endsWith('\r\n'), text);
+  return text.slice(0, -2).split('\r\n').map((line) => {
+    const parts = line.match(/^\d{4}-\d\d-\d\d \d\d:\d\d:\d\d (setup|uninstall) (\S+): (.+)$/);
+    assert.ok(parts, `a log line: ${line}`);
+    assert.equal(parts[2], VERSION);
+    return `${parts[1]}: ${parts[3]}`;
+  });
+}
+
 // Wine keeps characters outside ASCII in its registry files as \xHHHH.
 export const wineRegText = (text) =>
   [...text].map((c) => (c.codePointAt(0) < 0x80 ? c : `\\x${c.codePointAt(0).toString(16)}`)).join('');
+
+// Sets the Windows version a prefix reports (`win10`, `win81`...). Wine 8 makes new prefixes
+// Windows 7, below what the installers accept.
+export async function setWindowsVersion(version, env) {
+  const set = await run(wine, ['winecfg', '-v', version], env);
+  assert.equal(set.code, 0, set.stderr);
+  await run('wineserver', ['-w'], env);
+}
