@@ -25,7 +25,8 @@ TEST(FailureAdvice, NamesTheCauseOfARefusedEnvironment) {
       {HRESULT_FROM_WIN32(ERROR_INVALID_STATE), FailureKind::other_settings,
        L"請先關閉所有開啟中的本程式視窗"},
       // Anything else is the web view's.
-      {HRESULT_FROM_WIN32(ERROR_TIMEOUT), FailureKind::web_view, L"更新或重新安裝 WebView2 Runtime"},
+      {HRESULT_FROM_WIN32(ERROR_TIMEOUT), FailureKind::web_view,
+       L"更新或重新安裝 WebView2 Runtime"},
       {E_FAIL, FailureKind::web_view, L"更新或重新安裝 WebView2 Runtime"},
   };
   for (const auto& failure : cases) {

@@ -20,6 +20,8 @@
 //   "not-found"             HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND), no version
 //   "no-version"            S_OK, no version
 //   "denied"                E_ACCESSDENIED, no version
+//   "fixed-broken"          a version for the installed runtime, none for a fixed runtime's
+//                           folder (ERROR_RESOURCE_DATA_NOT_FOUND, as for a stub executable)
 //
 // What the program asks of the web view is written, a line each, to the file that
 // FERNWAY_TEST_LOG names: "version [FOLDER]" and "environment [FOLDER]" (each time the runtime
@@ -321,6 +323,9 @@ extern "C" __declspec(dllexport) HRESULT STDAPICALLTYPE
   if (answer == L"not-found") return HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND);
   if (answer == L"no-version") return S_OK;
   if (answer == L"denied") return E_ACCESSDENIED;
+  if (answer == L"fixed-broken" && folder != nullptr) {
+    return HRESULT_FROM_WIN32(ERROR_RESOURCE_DATA_NOT_FOUND);
+  }
   static constexpr wchar_t kVersion[] = L"131.0.2903.40";
   *version = static_cast<LPWSTR>(CoTaskMemAlloc(sizeof kVersion));
   if (*version == nullptr) return E_OUTOFMEMORY;

@@ -15,10 +15,12 @@ const allowed = process.env.FERNWAY_IMPORTS;
 function imports(exe) {
   const found = new Set();
   let dll = null;
-  for (const line of execFileSync(objdump, ['-p', exe], { encoding: 'utf8', maxBuffer: 64 << 20 }).split('\n')) {
+  const text = execFileSync(objdump, ['-p', exe], { encoding: 'utf8', maxBuffer: 64 << 20 });
+  for (const line of text.split('\n')) {
     const named = line.match(/^\s*DLL Name: (\S+)/);
+    const entry = line.match(/^\t[0-9a-f]+\t\s*\d+\s+(\S+)$/);
     if (named) dll = named[1];
-    else if (dll && /^\t[0-9a-f]+\t\s*\d+\s+\S+$/.test(line)) found.add(`${dll}!${line.trim().split(/\s+/).at(-1)}`);
+    else if (dll && entry) found.add(`${dll}!${entry[1]}`);
     else if (line.trim() === '') dll = null;
   }
   return found;
@@ -50,6 +52,7 @@ test('the program imports only calls that the oldest supported Windows has', () 
     'imported, but not checked against the minimum (imports.txt)');
   assert.deepEqual([...calls.keys()].filter((call) => !imported.has(call)), [],
     'listed, but no longer imported');
-  const newer = [...calls].filter(([, build]) => build && buildNumber(build) > buildNumber(minimum));
+  const newer = [...calls]
+    .filter(([, build]) => build && buildNumber(build) > buildNumber(minimum));
   assert.deepEqual(newer, [], `newer than ${minimum}`);
 });

@@ -97,19 +97,30 @@ TEST(WebView2Loader, UsesTheFixedRuntimeBesideTheProgramOnlyWhenItIsThere) {
                           FILE_ATTRIBUTE_NORMAL, nullptr));
   EXPECT_EQ(fixed_runtime_folder(root), runtime);
 
-  // The loader asks that runtime, as the stand-in writes down.
+  // The loader asks that runtime, as the stand-in writes down; one that has no version there
+  // gives way to the installed runtime.
   const std::wstring log = root + L"\\loader.log";
   SetEnvironmentVariableW(L"FERNWAY_TEST_LOG", log.c_str());
-  const WebView2Loader loader(kStandIn, fixed_runtime_folder(root));
-  EXPECT_EQ(loader.runtime_folder(), runtime);
-  EXPECT_TRUE(loader.runtime_version());
+  const WebView2Loader fixed(kStandIn, fixed_runtime_folder(root));
+  EXPECT_EQ(fixed.runtime_folder(), runtime);
+  EXPECT_EQ(fixed.runtime_version(), L"131.0.2903.40");
+  SetEnvironmentVariableW(L"FERNWAY_TEST_RUNTIME", L"fixed-broken");
+  const WebView2Loader broken(kStandIn, fixed_runtime_folder(root));
+  EXPECT_EQ(broken.runtime_folder(), std::nullopt);
+  EXPECT_EQ(broken.runtime_version(), L"131.0.2903.40");
+  SetEnvironmentVariableW(L"FERNWAY_TEST_RUNTIME", nullptr);
   SetEnvironmentVariableW(L"FERNWAY_TEST_LOG", nullptr);
-  FILE* file = _wfopen(log.c_str(), L"rb");
-  ASSERT_NE(file, nullptr);
-  char line[MAX_PATH * 3] = {};
-  std::fgets(line, sizeof line, file);
-  std::fclose(file);
-  EXPECT_EQ(std::string(line), "version " + narrow(runtime) + "\n");
+  std::string asked;
+  if (FILE* file = _wfopen(log.c_str(), L"rb")) {
+    char chunk[256];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) {
+      asked.append(chunk, got);
+    }
+    std::fclose(file);
+  }
+  const std::string folder = "version " + narrow(runtime) + "\n";
+  // Each loader asks once as it is made, then once for runtime_version().
+  EXPECT_EQ(asked, folder + folder + folder + "version\n");
 
   DeleteFileW(log.c_str());
   DeleteFileW(executable.c_str());

@@ -163,7 +163,8 @@ test('every failure once running is shown in a message box, then the program end
       cause: new RegExp(`cannot start the WebView2 runtime: ${hex(0x800705b4)}`), environments: 3 },
     // What only the player can change: asked once, and advice of its own.
     { name: 'the profile folder not writable', runtime: 'profile-denied', kind: 'profileFolder',
-      cause: new RegExp(`cannot write the profile folder [A-Z]:\\\\.+\\\\com\\.quillo\\.fernway: ${hex(0x80070005)}`),
+      cause: new RegExp('cannot write the profile folder [A-Z]:\\\\.+\\\\com\\.quillo\\.fernway: ' +
+        hex(0x80070005)),
       environments: 1 },
     { name: 'another copy with other settings', runtime: 'other-settings', kind: 'otherSettings',
       cause: new RegExp(`cannot start the WebView2 runtime: ${hex(0x8007139f)}`), environments: 1 },
@@ -300,7 +301,8 @@ test('a page still stuck after the home page loads gets a new web view, with the
     const reloaded = Date.now();
     assert.equal(count(lines(), 'controller'), 1);
     await waitFor(() => count(lines(), 'controller') === 2, 'a new web view', 60_000);
-    assert.ok(Date.now() - reloaded >= 8_000, `made anew ${Date.now() - reloaded} ms after the reload`);
+    const after = Date.now() - reloaded;
+    assert.ok(after >= 8_000, `made anew ${after} ms after the reload`);
     await waitFor(() => loads(lines()).length === 3, 'the home page in it', 30_000);
     assert.equal(loads(lines()).at(-1), `navigate ${HOME}`);
     assert.equal(count(lines(), 'environment'), 2);
@@ -309,19 +311,20 @@ test('a page still stuck after the home page loads gets a new web view, with the
 });
 
 test('beside a fixed-version runtime the program uses it; without one, the installed runtime', LONG, async (t) => {
-  assert.ok(withFixedRuntime, 'FERNWAY_WITH_FIXED_RUNTIME names the program beside a fixed runtime');
+  assert.ok(withFixedRuntime, 'FERNWAY_WITH_FIXED_RUNTIME names the program by a fixed runtime');
   const display = await startWineDisplay(prefix);
   const fixed = windowsPath(path.join(path.dirname(withFixedRuntime), 'WebView2Runtime'));
   try {
     for (const [name, exe, asked] of [
-      ['fixed', withFixedRuntime, [`version ${fixed}`, `environment ${fixed}`]],
+      // The fixed runtime is asked whether it has a version before it is taken.
+      ['fixed', withFixedRuntime, [`version ${fixed}`, `version ${fixed}`, `environment ${fixed}`]],
       ['installed', withRuntime, ['version', 'environment']],
     ]) {
       await t.test(name, async () => {
         await withStandIn('installed', async ({ lines }) => {
           await waitFor(() => loads(lines()).length === 1, 'the home page', 30_000);
           assert.deepEqual(lines().filter((l) => /^(version|environment)\b/.test(l)),
-            [asked[0], asked[1], 'environment made']);
+            [...asked, 'environment made']);
         }, { display, exe });
       });
     }

@@ -36,6 +36,17 @@ WebView2Loader::WebView2Loader(const std::wstring& path, std::optional<std::wstr
       entry_point<GetVersion>(module_.get(), "GetAvailableCoreWebView2BrowserVersionString");
   create_environment_ =
       entry_point<CreateEnvironment>(module_.get(), "CreateCoreWebView2EnvironmentWithOptions");
+  // A fixed runtime without a version is broken or half copied: the installed one, if any,
+  // serves instead of a message about a folder the player cannot mend.
+  CoTaskString version;
+  if (runtime_folder_ && (FAILED(ask_version(version)) || !version)) runtime_folder_.reset();
+}
+
+HRESULT WebView2Loader::ask_version(CoTaskString& version) const {
+  wchar_t* raw = nullptr;
+  const HRESULT result = get_version_(browser_folder(), &raw);
+  version.reset(raw);
+  return result;
 }
 
 HRESULT WebView2Loader::create_environment(
@@ -56,9 +67,8 @@ WebView2Loader WebView2Loader::beside_program() {
 }
 
 std::optional<std::wstring> WebView2Loader::runtime_version() const {
-  wchar_t* raw = nullptr;
-  const HRESULT result = get_version_(browser_folder(), &raw);
-  const CoTaskString version(raw);
+  CoTaskString version;
+  const HRESULT result = ask_version(version);
   // No runtime: the loader says "file not found"; an answer without a version means the same.
   if (result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) return std::nullopt;
   if (FAILED(result)) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <type_traits>
 
+#include "com.hpp"
+
 namespace fernway::win32 {
 
 inline constexpr const wchar_t* kWebView2LoaderName = L"WebView2Loader.dll";
@@ -28,7 +30,7 @@ class WebView2Loader {
  public:
   // Loads the DLL at `path`; std::runtime_error with the system's reason when it cannot, or
   // when it lacks an entry point the program calls. The runtime is the one in
-  // `runtime_folder`, or the installed (Evergreen) one when none is given.
+  // `runtime_folder` when the loader finds a version there, else the installed (Evergreen) one.
   explicit WebView2Loader(const std::wstring& path,
                           std::optional<std::wstring> runtime_folder = std::nullopt);
 
@@ -54,6 +56,8 @@ class WebView2Loader {
   using CreateEnvironment = decltype(&::CreateCoreWebView2EnvironmentWithOptions);
 
   const wchar_t* browser_folder() const;
+  // The loader's answer for the runtime in browser_folder().
+  HRESULT ask_version(CoTaskString& version) const;
 
   ModulePtr module_;
   std::optional<std::wstring> runtime_folder_;
