@@ -40,6 +40,7 @@ class CountingShell final : public Shell {
  private:
   void load(const std::string&) override { ++loads; }
   void show_crash_page(const CrashPageText&) override { ++crash_pages; }
+  void load_in_new_view(const std::string&) override { ++loads; }
 };
 
 }  // namespace fernway::fuzzing

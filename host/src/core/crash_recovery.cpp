@@ -8,13 +8,20 @@ CrashRecovery::Action CrashRecovery::on_crash(Clock::time_point now) {
   return repeated ? Action::show_crash_page : Action::reload_home;
 }
 
-bool UnresponsivePage::on_report(Clock::time_point now) {
-  if (!last_report_ || now - *last_report_ > kSpellGap) spell_start_ = now;
+UnresponsivePage::Action UnresponsivePage::on_report(Clock::time_point now) {
+  if (!last_report_ || now - *last_report_ > kSpellGap) {
+    spell_start_ = now;
+    reloaded_at_.reset();
+  }
   last_report_ = now;
-  if (now - *spell_start_ < kPatience) return false;
-  spell_start_.reset();
-  last_report_.reset();
-  return true;
+  if (reloaded_at_) {
+    if (now - *reloaded_at_ < kAfterReload) return Action::wait;
+    forget();
+    return Action::renew_view;
+  }
+  if (now - *spell_start_ < kPatience) return Action::wait;
+  reloaded_at_ = now;  // the spell goes on if the home page does not end it
+  return Action::reload_home;
 }
 
 }  // namespace fernway

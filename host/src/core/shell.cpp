@@ -22,6 +22,7 @@ bool Shell::is_home(std::string_view address) const {
 Verdict Shell::decide_navigation(std::string_view address, NavigationKind kind,
                                  std::string_view from) {
   if (kind == NavigationKind::new_window) return Verdict::refuse;  // one window only
+  if (kind == NavigationKind::history) return Verdict::refuse;
   const bool own = !own_load_.empty() && address == own_load_;
   if (own) own_load_.clear();
   if (!is_on_origin(address, origin_)) return Verdict::refuse;
@@ -56,15 +57,31 @@ void Shell::load_own(const std::string& address) {
 }
 
 void Shell::page_process_died(CrashRecovery::Clock::time_point now) {
+  recover(now);
+}
+
+bool Shell::recover(CrashRecovery::Clock::time_point now) {
   if (recovery_.on_crash(now) == CrashRecovery::Action::reload_home) {
     go_home();
-  } else {
-    show_crash_page(kCrashPageText);
+    return true;
   }
+  show_crash_page(kCrashPageText);
+  return false;
 }
 
 void Shell::page_process_unresponsive(CrashRecovery::Clock::time_point now) {
-  if (unresponsive_.on_report(now)) page_process_died(now);
+  switch (unresponsive_.on_report(now)) {
+    case UnresponsivePage::Action::wait:
+      break;
+    case UnresponsivePage::Action::reload_home:
+      // With the crash page in its place, the stuck page is no longer waited on.
+      if (!recover(now)) unresponsive_.forget();
+      break;
+    case UnresponsivePage::Action::renew_view:
+      own_load_ = home_;
+      load_in_new_view(home_);
+      break;
+  }
 }
 
 }  // namespace fernway

@@ -23,6 +23,8 @@ namespace fernway {
 // recovery, the home page after a game) are told apart by the shell, which asked for them.
 enum class NavigationKind {
   load,       // in the window: a link, a script, a reload, a redirect, a dropped file, a load()
+  history,    // a step back or forward in the window's history (a mouse's side buttons,
+              // Alt+Left, history.back()), where the web view tells it apart
   new_window  // a page asking for another window
 };
 
@@ -68,8 +70,9 @@ class Shell : public WindowControl {
 
   // Only the content origin is ever shown: no other window, outside link, file:// (a dropped
   // file), data: or blob: address. A page that leaves another of our pages for the home page is
-  // a game left for home, unless the window asked for that load itself. `from` is the address
-  // shown now.
+  // a game left for home, unless the window asked for that load itself. No step through the
+  // history: the pages never go back or forward, and a game would be left midway or brought
+  // back as it was left. `from` is the address shown now.
   Verdict decide_navigation(std::string_view address, NavigationKind kind, std::string_view from);
 
   // The content store's answer to a request for `address`.
@@ -92,7 +95,9 @@ class Shell : public WindowControl {
   void page_process_died(CrashRecovery::Clock::time_point now = CrashRecovery::Clock::now());
 
   // The web view reports at `now` that the page's process does not answer; once it has not for
-  // UnresponsivePage::kPatience, as page_process_died().
+  // UnresponsivePage::kPatience, as page_process_died(); when it still does not answer
+  // UnresponsivePage::kAfterReload after the home page was loaded, the home page in a new web
+  // view (load_in_new_view()).
   void page_process_unresponsive(
       CrashRecovery::Clock::time_point now = CrashRecovery::Clock::now());
 
@@ -109,8 +114,15 @@ class Shell : public WindowControl {
   virtual void load(const std::string& address) = 0;
   // Shows the crash page in place of the web view, its button bound to go_home().
   virtual void show_crash_page(const CrashPageText& text) = 0;
+  // Lets go of the web view, whose page process answers nothing, and loads `address` (as load())
+  // in a new one, in a new page process.
+  virtual void load_in_new_view(const std::string& address) = 0;
 
  private:
+  // The home page after the page's process died, or the crash page when it keeps dying; whether
+  // the home page is coming.
+  bool recover(CrashRecovery::Clock::time_point now);
+
   std::string label_;
 
   std::string origin_;

@@ -45,6 +45,9 @@ class FakeBackend final : public Shell {
     calls.push_back("crash page " + std::string(text.message) + " / " +
                     std::string(text.reload_label));
   }
+  void load_in_new_view(const std::string& address) override {
+    calls.push_back("new view " + address);
+  }
 };
 
 struct Navigation {
@@ -93,6 +96,13 @@ TEST(Shell, DecidesEveryNavigationFromTheAddressItsKindAndThePageShown) {
        "fernway://localhost/catch.html"},
       {"fernway://localhost/index.html", NavigationKind::new_window, Verdict::refuse,
        "fernway://localhost/catch.html"},
+      // Back or forward: out of a game midway, into one as it was left, or anywhere else.
+      {"fernway://localhost/index.html", NavigationKind::history, Verdict::refuse,
+       "fernway://localhost/catch.html"},
+      {"fernway://localhost/flip.html", NavigationKind::history, Verdict::refuse,
+       "fernway://localhost/catch.html"},
+      {"fernway://localhost/catch.html", NavigationKind::history, Verdict::refuse},
+      {"fernway://localhost/", NavigationKind::history, Verdict::refuse, "fernway://localhost/"},
   };
   FakeBackend shell(context_of(fixture().store()));
   for (const Navigation& n : table) {
@@ -214,6 +224,38 @@ TEST(Shell, ReloadsHomeAfterACrashAndShowsTheCrashPageWhenItDiesAgainSoon) {
                              "load fernway://localhost/index.html",
                              "load fernway://localhost/index.html",
                          }));
+}
+
+TEST(Shell, LoadsHomeForAPageStuckForAWhileAndANewViewWhenThatDoesNotHelp) {
+  const std::string home = "load fernway://localhost/index.html";
+  const CrashRecovery::Clock::time_point t0{seconds(5000)};
+  auto reports = [&](FakeBackend& shell, int from, int to) {
+    for (int at = from; at <= to; ++at) shell.page_process_unresponsive(t0 + seconds(at));
+  };
+  FakeBackend stuck(context_of(fixture().store()));
+  reports(stuck, 0, 14);
+  EXPECT_TRUE(stuck.calls.empty());
+  reports(stuck, 15, 15);
+  EXPECT_EQ(stuck.calls, std::vector<std::string>{home});
+  reports(stuck, 16, 25);
+  EXPECT_EQ(stuck.calls,
+            (std::vector<std::string>{home, "new view fernway://localhost/index.html"}));
+  // The new view's load is the window's own, not a page leaving a game.
+  EXPECT_EQ(stuck.decide_navigation("fernway://localhost/index.html", NavigationKind::load,
+                                    "fernway://localhost/catch.html"),
+            Verdict::allow);
+  // Stuck again at once in the new view: that is the page itself, and the crash page shows.
+  reports(stuck, 26, 41);
+  EXPECT_EQ(stuck.calls.back(), "crash page 畫面暫時無法顯示 / 重新載入");
+  EXPECT_EQ(stuck.calls.size(), 3u);
+
+  // A page that died just before it hung shows the crash page, and the hung view is not made
+  // anew behind it however long the reports go on.
+  FakeBackend crashed(context_of(fixture().store()));
+  crashed.page_process_died(t0);
+  reports(crashed, 1, 30);
+  EXPECT_EQ(crashed.calls,
+            (std::vector<std::string>{home, "crash page 畫面暫時無法顯示 / 重新載入"}));
 }
 
 }  // namespace

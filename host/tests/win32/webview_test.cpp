@@ -81,6 +81,7 @@ class FakeView final : public Stub<ICoreWebView2> {
   ComPtr<ICoreWebView2NewWindowRequestedEventHandler> new_window_requested;
   ComPtr<ICoreWebView2ProcessFailedEventHandler> process_failed;
   ComPtr<ICoreWebView2WindowCloseRequestedEventHandler> close_requested;
+  std::wstring source = L"http://fernway.localhost/index.html";  // the page shown
   std::vector<std::wstring> navigated;
   std::vector<std::wstring> posted;
   std::vector<std::int64_t> removed;  // tokens
@@ -104,6 +105,10 @@ class FakeView final : public Stub<ICoreWebView2> {
   }
   HRESULT STDMETHODCALLTYPE Navigate(LPCWSTR uri) override {
     navigated.emplace_back(uri);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_Source(LPWSTR* out) override {
+    *out = co_string(source);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE PostWebMessageAsString(LPCWSTR text) override {
@@ -235,13 +240,28 @@ class FakeResourceArgs final : public Stub<ICoreWebView2WebResourceRequestedEven
   bool readable_;
 };
 
-class FakeNavigationArgs final : public Stub<ICoreWebView2NavigationStartingEventArgs> {
+class FakeNavigationArgs final : public Stub<ICoreWebView2NavigationStartingEventArgs3> {
  public:
-  explicit FakeNavigationArgs(std::wstring uri) : uri_(std::move(uri)) {}
+  // `kind`: nothing for a runtime that does not tell it.
+  explicit FakeNavigationArgs(std::wstring uri, std::optional<COREWEBVIEW2_NAVIGATION_KIND> kind =
+                                                    COREWEBVIEW2_NAVIGATION_KIND_NEW_DOCUMENT)
+      : uri_(std::move(uri)), kind_(kind) {}
   std::optional<BOOL> cancel;
 
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** object) override {
+    if (!kind_ && (iid == IID_ICoreWebView2NavigationStartingEventArgs3 ||
+                   iid == IID_ICoreWebView2NavigationStartingEventArgs2)) {
+      *object = nullptr;
+      return E_NOINTERFACE;
+    }
+    return Stub::QueryInterface(iid, object);
+  }
   HRESULT STDMETHODCALLTYPE get_Uri(LPWSTR* out) override {
     *out = co_string(uri_);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_NavigationKind(COREWEBVIEW2_NAVIGATION_KIND* out) override {
+    *out = *kind_;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE put_Cancel(BOOL value) override {
@@ -251,6 +271,7 @@ class FakeNavigationArgs final : public Stub<ICoreWebView2NavigationStartingEven
 
  private:
   std::wstring uri_;
+  std::optional<COREWEBVIEW2_NAVIGATION_KIND> kind_;
 };
 
 class FakeNewWindowArgs final : public Stub<ICoreWebView2NewWindowRequestedEventArgs> {
@@ -328,6 +349,9 @@ class TestShell final : public Shell {
   void load(const std::string& address) override { view->navigate(address); }
   void show_crash_page(const CrashPageText& text) override {
     window_calls.push_back("crash page " + std::string(text.message));
+  }
+  void load_in_new_view(const std::string& address) override {
+    window_calls.push_back("new view " + address);
   }
 };
 
@@ -434,9 +458,14 @@ TEST_F(WebViewCom, AContentRequestThatCannotBeReadIsAnsweredAServerFault) {
 }
 
 TEST_F(WebViewCom, CancelsEveryNavigationTheShellRefusesInThePageAndInItsFrames) {
+  constexpr auto back_or_forward = COREWEBVIEW2_NAVIGATION_KIND_BACK_OR_FORWARD;
+  const std::wstring home = L"http://fernway.localhost/index.html";
+  const std::wstring game = L"http://fernway.localhost/catch.html";
   const struct {
-    const wchar_t* uri;
+    std::wstring uri;
     bool cancelled;
+    std::optional<COREWEBVIEW2_NAVIGATION_KIND> kind = COREWEBVIEW2_NAVIGATION_KIND_NEW_DOCUMENT;
+    std::wstring shown = L"http://fernway.localhost/index.html";
   } cases[] = {
       {L"http://fernway.localhost/sort.html", false},
       {L"http://fernway.localhost/", false},
@@ -444,11 +473,23 @@ TEST_F(WebViewCom, CancelsEveryNavigationTheShellRefusesInThePageAndInItsFrames)
       {L"file:///C:/Users/player/picture.png", true},  // a dropped file
       {L"http://fernway.localhost.example.org/", true},
       {L"about:blank", true},
+      // A game leaves for home by its own link, and reloads stay.
+      {home, false, COREWEBVIEW2_NAVIGATION_KIND_NEW_DOCUMENT, game},
+      {game, false, COREWEBVIEW2_NAVIGATION_KIND_RELOAD, game},
+      // Back (the mouse's thumb button, Alt+Left, history.back()) and forward: never, least of
+      // all out of a game midway.
+      {home, true, back_or_forward, game},
+      {game, true, back_or_forward, home},
+      {L"http://fernway.localhost/flip.html", true, back_or_forward, game},
+      // A runtime that does not tell the kind: taken as the link it may be.
+      {home, false, std::nullopt, game},
   };
   for (auto handler : {&FakeView::navigation_starting, &FakeView::frame_navigation_starting}) {
     for (const auto& navigation : cases) {
-      SCOPED_TRACE(narrow(navigation.uri));
-      auto args = make<FakeNavigationArgs>(navigation.uri);
+      SCOPED_TRACE(narrow(navigation.uri) + " from " + narrow(navigation.shown) + " kind " +
+                   (navigation.kind ? std::to_string(*navigation.kind) : "unknown"));
+      view().source = navigation.shown;
+      auto args = make<FakeNavigationArgs>(navigation.uri, navigation.kind);
       ASSERT_EQ((view().*handler)->Invoke(&view(), args.Get()), S_OK);
       EXPECT_EQ(args->cancel, navigation.cancelled ? std::optional<BOOL>(TRUE) : std::nullopt);
     }

@@ -4,8 +4,8 @@
 // and icon, loads the home page into a web view that fills the client area as it changes, hides
 // it when minimised and gives it the keys when activated, meets each way WebView2 can fail
 // (a message box and 101 where running cannot go on, the home page or the crash page where the
-// web view's processes go), and ends with status 0 when closed, also during a slow start.
-// Without a display every start ends with a running-failed line and status 101.
+// web view's processes go), and ends with status 0 when closed, also while WebView2's answers are
+// still coming. Without a display every start ends with a running-failed line and status 101.
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -13,16 +13,18 @@ import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { test } from 'node:test';
 
-import { run, waitFor } from '../program/display.mjs';
+import { run, sleep, waitFor } from '../program/display.mjs';
 import {
-  FAILURE_TEXT, TITLE, expectMessageBox, expectRuntimeMessage, findWindow, programLines,
-  startProgram, startWineDisplay, wine, wineEnv,
+  DOWNLOAD_PAGE, FAILURE_TEXT, TITLE, expectMessageBox, expectRuntimeMessage, findWindow,
+  programLines, startProgram, startWineDisplay, wine, wineEnv,
 } from './wine.mjs';
 
 const program = process.env.FERNWAY_PROGRAM;
 const withRuntime = process.env.FERNWAY_WITH_RUNTIME;
 const withoutLoader = process.env.FERNWAY_WITHOUT_LOADER;
+const withFixedRuntime = process.env.FERNWAY_WITH_FIXED_RUNTIME;
 const readDialog = process.env.FERNWAY_READ_DIALOG;
+const recordOpen = process.env.FERNWAY_RECORD_OPEN;
 const prefix = process.env.FERNWAY_WINE_WINDOW_PREFIX || path.join(tmpdir(), 'fernway-wine-window');
 const HOME = 'http://fernway.localhost/index.html';
 
@@ -40,24 +42,32 @@ async function clientSize(id, env) {
   return { width, height };
 }
 
+// A Unix path as the program sees it under wine (its drive Z: is the root).
+const windowsPath = (unix) => `Z:${unix.replaceAll('/', '\\')}`;
+
 // Runs the program beside the stand-in loader playing `runtime`, on `display` (one of its own
 // when none is given), and hands `body` its window, the wine environment and the stand-in's log;
-// `body` ends with the window closed, and the program must then end with status 0.
-async function withStandIn(runtime, body, display = null) {
-  assert.ok(withRuntime, 'FERNWAY_WITH_RUNTIME names the program beside the stand-in loader');
+// `body` ends with the window closed, and the program must then end with status 0 at once;
+// `afterExit` then reads the log to its end.
+async function withStandIn(runtime, body,
+  { display = null, exe = withRuntime, afterExit = () => {} } = {}) {
+  assert.ok(exe, 'the program beside the stand-in loader is named');
   const own = display ? null : await startWineDisplay(prefix);
   const logDir = mkdtempSync(path.join(tmpdir(), 'fernway-webview-'));
   const log = path.join(logDir, 'webview.log');
   const env = { ...(display ?? own).env, FERNWAY_TEST_LOG: log, FERNWAY_TEST_RUNTIME: runtime };
   let running;
   try {
-    running = startProgram(withRuntime, env);
+    running = startProgram(exe, env);
     const id = await findWindow(TITLE, env);
     await body({ id, env, running, lines: () => webViewLog(log) });
     // As the close button does: the window manager asks the window to close.
     await run('wmctrl', ['-i', '-c', id], env);
-    assert.equal(await running.exited, 0, running.stderr());
+    // A message box would hold the program: it must not wait for anyone.
+    const status = await Promise.race([running.exited, sleep(30_000).then(() => 'still running')]);
+    assert.equal(status, 0, `30 s after its window closed: ${running.stderr()}`);
     assert.deepEqual(programLines(running.stderr()), []);
+    afterExit(webViewLog(log));
   } finally {
     running?.kill();
     await own?.stop();
@@ -98,15 +108,47 @@ async function pressReload(id, env, loaded) {
 // A hang fails its own test, named, rather than the whole file at ctest's limit.
 const LONG = { timeout: 240_000 };
 
-test('without the WebView2 runtime the program says so, and ends with 101 once told', LONG, async () => {
-  assert.ok(program && readDialog, 'the program and the dialog reader are named');
-  const display = await startWineDisplay(prefix);
-  let running;
+// The prefix's browser, for the addresses the program opens: the recorder in its place.
+async function withRecordedBrowser(env, body) {
+  const key = 'HKLM\\Software\\Classes\\https\\shell\\open\\command';
+  const dir = mkdtempSync(path.join(tmpdir(), 'fernway-browser-'));
+  const saved = path.join(dir, 'saved.reg');
+  const opened = path.join(dir, 'opened.log');
+  await run(wine, ['reg', 'export', key, windowsPath(saved), '/y'], env);
   try {
-    running = startProgram(program, display.env);
-    await expectRuntimeMessage(running, display.env, readDialog);
+    const set = await run(wine, ['reg', 'add', key, '/ve', '/f', '/d',
+      `"${windowsPath(recordOpen)}" "%1"`], env);
+    assert.equal(set.code, 0, set.stderr);
+    await body({ ...env, FERNWAY_TEST_LOG: opened },
+      () => (existsSync(opened) ? readFileSync(opened, 'utf8').split('\n').filter(Boolean) : []));
   } finally {
-    running?.kill();
+    await run(wine, ['reg', 'import', windowsPath(saved)], env);
+    rmSync(dir, { recursive: true, force: true });
+  }
+}
+
+test('without the WebView2 runtime the program says so, offers the download page, and ends with 101', LONG, async (t) => {
+  assert.ok(program && readDialog && recordOpen, 'the program and the test tools are named');
+  const display = await startWineDisplay(prefix);
+  try {
+    await withRecordedBrowser(display.env, async (env, opened) => {
+      for (const [answer, key, pages] of [['Yes', 'Return', [DOWNLOAD_PAGE]], ['No', 'n', []]]) {
+        await t.test(answer, async () => {
+          const before = opened().length;
+          const running = startProgram(program, env);
+          try {
+            await expectRuntimeMessage(running, env, readDialog, key);
+            // The browser is a program of its own: it may write a moment after ours ended.
+            if (pages.length) await waitFor(() => opened().length > before, 'the browser', 30_000);
+            else await sleep(2000);
+            assert.deepEqual(opened().slice(before), pages.map((page) => `opened ${page}`));
+          } finally {
+            running.kill();
+          }
+        });
+      }
+    });
+  } finally {
     await display.stop();
   }
 });
@@ -118,7 +160,14 @@ test('every failure once running is shown in a message box, then the program end
     { name: 'the loader missing beside the program', program: withoutLoader, kind: 'missingFile',
       cause: /cannot load WebView2Loader\.dll: .+/ },
     { name: 'the environment refused three times', runtime: 'environment-fails', kind: 'webView',
-      cause: new RegExp(`cannot start the WebView2 runtime: ${hex(0x8007139f)}`), environments: 3 },
+      cause: new RegExp(`cannot start the WebView2 runtime: ${hex(0x800705b4)}`), environments: 3 },
+    // What only the player can change: asked once, and advice of its own.
+    { name: 'the profile folder not writable', runtime: 'profile-denied', kind: 'profileFolder',
+      cause: new RegExp('cannot write the profile folder [A-Z]:\\\\.+\\\\com\\.quillo\\.fernway: ' +
+        hex(0x80070005)),
+      environments: 1 },
+    { name: 'another copy with other settings', runtime: 'other-settings', kind: 'otherSettings',
+      cause: new RegExp(`cannot start the WebView2 runtime: ${hex(0x8007139f)}`), environments: 1 },
     { name: 'no controller', runtime: 'controller-fails', kind: 'webView',
       cause: new RegExp(`cannot make the web view: ${hex(0x80070032)}`), environments: 1 },
     { name: 'the page bridge not added', runtime: 'bridge-fails', kind: 'webView',
@@ -246,19 +295,76 @@ test('a browser process that exits makes the web view again; twice, the crash pa
   });
 });
 
-test('the environment refused once is asked for again, and the window closed during a slow start ends with 0', LONG, async () => {
+test('a page still stuck after the home page loads gets a new web view, with the home page', LONG, async () => {
+  await withStandIn('stays-unresponsive', async ({ env, lines }) => {
+    await waitFor(() => loads(lines()).length === 2, 'the home page again', 60_000);
+    const reloaded = Date.now();
+    assert.equal(count(lines(), 'controller'), 1);
+    await waitFor(() => count(lines(), 'controller') === 2, 'a new web view', 60_000);
+    const after = Date.now() - reloaded;
+    assert.ok(after >= 8_000, `made anew ${after} ms after the reload`);
+    await waitFor(() => loads(lines()).length === 3, 'the home page in it', 30_000);
+    assert.equal(loads(lines()).at(-1), `navigate ${HOME}`);
+    assert.equal(count(lines(), 'environment'), 2);
+    assert.deepEqual(shownControls(await readWindow(env)), []);
+  });
+});
+
+test('beside a fixed-version runtime the program uses it; without one, the installed runtime', LONG, async (t) => {
+  assert.ok(withFixedRuntime, 'FERNWAY_WITH_FIXED_RUNTIME names the program by a fixed runtime');
   const display = await startWineDisplay(prefix);
+  const fixed = windowsPath(path.join(path.dirname(withFixedRuntime), 'WebView2Runtime'));
   try {
-    await withStandIn('environment-fails-once', async ({ lines }) => {
-      await waitFor(() => loads(lines()).length === 1, 'the home page', 30_000);
-      assert.equal(count(lines(), 'environment'), 2);
-    }, display);
-    // Closed before WebView2 has answered: withStandIn expects status 0 and no failure line.
-    await withStandIn('slow-start', async ({ lines }) => {
-      // The window shows before it asks for the environment; it closes while that is coming.
-      await waitFor(() => lines().includes('environment'), 'the environment asked for', 30_000);
-      assert.deepEqual(lines(), ['environment']);
-    }, display);
+    for (const [name, exe, asked] of [
+      // The fixed runtime is asked whether it has a version before it is taken.
+      ['fixed', withFixedRuntime, [`version ${fixed}`, `version ${fixed}`, `environment ${fixed}`]],
+      ['installed', withRuntime, ['version', 'environment']],
+    ]) {
+      await t.test(name, async () => {
+        await withStandIn('installed', async ({ lines }) => {
+          await waitFor(() => loads(lines()).length === 1, 'the home page', 30_000);
+          assert.deepEqual(lines().filter((l) => /^(version|environment)\b/.test(l)),
+            [...asked, 'environment made']);
+        }, { display, exe });
+      });
+    }
+  } finally {
+    await display.stop();
+  }
+});
+
+test('the environment refused once is asked for again', LONG, async () => {
+  await withStandIn('environment-fails-once', async ({ lines }) => {
+    await waitFor(() => loads(lines()).length === 1, 'the home page', 30_000);
+    assert.equal(count(lines(), 'environment'), 2);
+  });
+});
+
+// WebView2 answers what it was asked even when the window has gone meanwhile: the stand-in then
+// answers at once, after the window, and the program lets each answer go.
+test('the window closed while WebView2 is starting ends the program with 0, whatever answers after', LONG, async (t) => {
+  const display = await startWineDisplay(prefix);
+  const rows = [
+    { name: 'the environment coming', runtime: 'slow-start', asked: 'environment',
+      after: ['environment made'] },
+    { name: 'the controller coming', runtime: 'slow-controller', asked: 'environment made',
+      after: ['controller aborted'] },
+  ];
+  try {
+    for (const row of rows) {
+      await t.test(row.name, async () => {
+        await withStandIn(row.runtime, async ({ lines }) => {
+          // The window shows before it asks; it closes while the answer is coming.
+          await waitFor(() => lines().includes(row.asked), row.asked, 30_000);
+        }, {
+          display,
+          afterExit: (lines) => {
+            const late = lines.slice(lines.indexOf(row.asked) + 1);
+            assert.deepEqual(late, row.after, 'what the stand-in answered after the window');
+          },
+        });
+      });
+    }
   } finally {
     await display.stop();
   }

@@ -13,12 +13,14 @@ import { run, sleep, startDisplay, waitFor } from '../program/display.mjs';
 export const wine = process.env.FERNWAY_WINE || 'wine';
 export const TITLE = '雲杉漫遊記';
 
-// What the program says when the machine has no WebView2 runtime.
+// What the program says when the machine has no WebView2 runtime, and the page it offers.
+export const DOWNLOAD_PAGE = 'https://developer.microsoft.com/microsoft-edge/webview2/';
 export const RUNTIME_MISSING_TEXT =
   '這台電腦尚未安裝 Microsoft Edge WebView2 執行階段（WebView2 Runtime），' +
   '本程式需要它才能顯示畫面。\n\n' +
-  '請到 Microsoft 網站 https://developer.microsoft.com/microsoft-edge/webview2/ ' +
-  '下載並安裝 WebView2 Runtime，安裝完成後再開啟本程式。';
+  `請到 Microsoft 網站 ${DOWNLOAD_PAGE} ` +
+  '下載並安裝 WebView2 Runtime，安裝完成後再開啟本程式。\n\n' +
+  '要現在用瀏覽器開啟這個下載網頁嗎？';
 
 // The message box of a failure after start-up: the player's line for its kind, then the
 // technical cause.
@@ -26,6 +28,10 @@ export const FAILURE_TEXT = {
   missingFile: '本程式無法啟動：程式的檔案不見了或已經損壞，請重新安裝本程式後再開啟。',
   webView: '本程式無法啟動：顯示畫面用的 Microsoft Edge WebView2 沒有順利開啟。' +
     '請重新開機後再試一次；如果還是不行，請更新或重新安裝 WebView2 Runtime。',
+  profileFolder: '本程式無法啟動：它存放資料的資料夾無法寫入。' +
+    '請確認磁碟還有空間、這個資料夾不是唯讀；如果還是不行，請洽電腦的管理人員。',
+  otherSettings: '本程式無法啟動：另一個已經開啟的本程式用了不同的設定，兩者無法同時執行。' +
+    '請先關閉所有開啟中的本程式視窗，再開啟一次。',
 };
 
 // The program's own lines on standard error. Wine writes there too (a new prefix announces
@@ -92,10 +98,12 @@ export function findWindow(title, env, ms = 180_000) {
 }
 
 // Expects a message box from a running program: titled with the product name, an error icon,
-// one button, and a text that `text` (a string or a pattern) matches, read back; presses its
-// default button as a user would, and expects the program to end with status 101 after writing
-// the running-failed line for `cause` (a pattern). Returns the box's text.
-export async function expectMessageBox(running, env, readDialog, { text, cause }) {
+// `buttons` buttons, and a text that `text` (a string or a pattern) matches, read back; presses
+// `key` (Return: the default button) as a user would, and expects the program to end with
+// status 101 after writing the running-failed line for `cause` (a pattern). Returns the box's
+// text.
+export async function expectMessageBox(running, env, readDialog,
+  { text, cause, buttons = 1, key = 'Return' }) {
   // Something is shown first (window `main`, or the box at once).
   await findWindow(TITLE, env);
   // Window `main` may still be there for a moment: the box is the one of a dialog's class.
@@ -112,14 +120,14 @@ export async function expectMessageBox(running, env, readDialog, { text, cause }
   if (typeof text === 'string') assert.equal(texts[0], text);
   else assert.match(texts[0], text);
   assert.equal(dialog.controls.filter((c) => c.picture).length, 1, 'an icon beside the text');
-  assert.equal(dialog.controls.filter((c) => c.class === 'Button').length, 1, 'one button');
+  assert.equal(dialog.controls.filter((c) => c.class === 'Button').length, buttons, 'its buttons');
 
   // Wine may take a key that comes just as the box is activated for nothing: pressed again
   // until the box is gone.
   const exited = running.exited.then(() => true);
   await waitFor(async () => {
     await run('xdotool', ['windowactivate', '--sync', id], env);
-    await run('xdotool', ['key', 'Return'], env);
+    await run('xdotool', ['key', key], env);
     return Promise.race([exited, sleep(2000).then(() => false)]);
   }, 'the message box to go', 60_000);
   assert.equal(await running.exited, 101, running.stderr());
@@ -129,8 +137,9 @@ export async function expectMessageBox(running, env, readDialog, { text, cause }
   return texts[0];
 }
 
-// The message of a machine without the WebView2 runtime.
-export function expectRuntimeMessage(running, env, readDialog) {
+// The message of a machine without the WebView2 runtime, answered with `key`: n for No, Return
+// for Yes (the default button: the download page opens in the prefix's browser).
+export function expectRuntimeMessage(running, env, readDialog, key = 'n') {
   return expectMessageBox(running, env, readDialog,
-    { text: RUNTIME_MISSING_TEXT, cause: /no WebView2 runtime is installed$/ });
+    { text: RUNTIME_MISSING_TEXT, cause: /no WebView2 runtime is installed$/, buttons: 2, key });
 }

@@ -36,6 +36,8 @@ class ShellWindow final : public Shell {
  private:
   void load(const std::string& address) override;
   void show_crash_page(const CrashPageText& text) override;
+  // WebKit's view stays; its page process is the one that goes.
+  void load_in_new_view(const std::string& address) override { load_in_fresh_process(address); }
   // Ends the page's process and shows `address` from a new one: the spare view's, if ready.
   void load_in_fresh_process(const std::string& address);
   // The window's signals on `view`, the current one; and off it.

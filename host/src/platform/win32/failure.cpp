@@ -14,6 +14,21 @@ std::string hresult_error(std::string_view what, HRESULT result) {
   return std::string(what) + ": " + code + (text.empty() ? "" : " " + text);
 }
 
+FailureKind environment_failure_kind(HRESULT result) {
+  switch (result) {
+    // E_ACCESSDENIED is HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED).
+    case E_ACCESSDENIED:
+    case HRESULT_FROM_WIN32(ERROR_WRITE_PROTECT):
+    case HRESULT_FROM_WIN32(ERROR_DISK_FULL):
+      return FailureKind::profile_folder;
+    // WebView2's answer when the profile's browser process runs with other options.
+    case HRESULT_FROM_WIN32(ERROR_INVALID_STATE):
+      return FailureKind::other_settings;
+    default:
+      return FailureKind::web_view;
+  }
+}
+
 std::wstring failure_text(const RunFailure& failure) {
   std::wstring text;
   switch (failure.kind) {
@@ -29,6 +44,16 @@ std::wstring failure_text(const RunFailure& failure) {
       text =
           L"本程式無法啟動：Windows 沒有讓它完成準備。"
           L"請重新開機後再試一次；如果還是不行，請重新安裝本程式。";
+      break;
+    case FailureKind::profile_folder:
+      text =
+          L"本程式無法啟動：它存放資料的資料夾無法寫入。"
+          L"請確認磁碟還有空間、這個資料夾不是唯讀；如果還是不行，請洽電腦的管理人員。";
+      break;
+    case FailureKind::other_settings:
+      text =
+          L"本程式無法啟動：另一個已經開啟的本程式用了不同的設定，兩者無法同時執行。"
+          L"請先關閉所有開啟中的本程式視窗，再開啟一次。";
       break;
   }
   return text + L"\n（技術資訊：" + widen(failure.cause) + L"）";

@@ -13,9 +13,11 @@ namespace fernway::win32 {
 
 // What the player can do about it.
 enum class FailureKind {
-  missing_file,  // a file of the program is missing or damaged: reinstall it
-  web_view,      // WebView2 would not start or went away: restart, or update WebView2
-  system         // Windows refused something else: restart, then reinstall
+  missing_file,    // a file of the program is missing or damaged: reinstall it
+  web_view,        // WebView2 would not start or went away: restart, or update WebView2
+  system,          // Windows refused something else: restart, then reinstall
+  profile_folder,  // the web view's profile folder cannot be written: free it, or ask for help
+  other_settings   // another copy runs the same profile with other settings: close it first
 };
 
 struct RunFailure {
@@ -35,6 +37,10 @@ class RunError : public std::runtime_error {
 
 // "<what>: 0x<code> <the system's text>": a failed call's HRESULT, as it would be searched for.
 std::string hresult_error(std::string_view what, HRESULT result);
+
+// Why WebView2 would not make an environment, from its answer: its profile folder cannot be
+// written, another copy holds that profile with other settings, or the web view itself.
+FailureKind environment_failure_kind(HRESULT result);
 
 // The message box's text: the player's line, then the technical cause on a second line.
 std::wstring failure_text(const RunFailure& failure);

@@ -22,6 +22,7 @@ constexpr int kReloadButton = IDOK;
 constexpr UINT kBridgeReady = WM_APP + 1;
 constexpr UINT kFailed = WM_APP + 2;
 constexpr UINT kBrowserExited = WM_APP + 3;
+constexpr UINT kRenewView = WM_APP + 4;  // the page's process is stuck: a new web view
 // A runtime that is updating, or a machine still starting, may refuse the environment for a
 // moment: a few attempts a second apart before it counts.
 constexpr int kEnvironmentAttempts = 3;
@@ -32,9 +33,11 @@ constexpr UINT_PTR kEnvironmentRetryTimer = 1;
   throw RunError(FailureKind::system, system_error(what, GetLastError()));
 }
 
-// Another attempt would meet the same answer: no runtime, or a call the program gets wrong.
+// Another attempt would meet the same answer: no runtime, a call the program gets wrong, or
+// what only the player can change (the profile folder, another copy running).
 bool is_lasting(HRESULT result) {
-  return result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || result == E_INVALIDARG;
+  return result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || result == E_INVALIDARG ||
+         environment_failure_kind(result) != FailureKind::web_view;
 }
 
 // A 32-bit icon from straight-alpha RGBA rows (the system wants BGRA; the mask goes unused
@@ -171,7 +174,11 @@ void ShellWindow::environment_failed(HRESULT result) {
       SetTimer(window_, kEnvironmentRetryTimer, kEnvironmentRetryMs, nullptr) != 0) {
     return;
   }
-  fail({FailureKind::web_view, hresult_error("cannot start the WebView2 runtime", result)});
+  const FailureKind kind = environment_failure_kind(result);
+  const std::string what = kind == FailureKind::profile_folder
+                               ? "cannot write the profile folder " + narrow(user_data_folder_)
+                               : std::string("cannot start the WebView2 runtime");
+  fail({kind, hresult_error(what, result)});
 }
 
 void ShellWindow::web_view_made(ICoreWebView2Controller* controller) {
@@ -196,9 +203,28 @@ void ShellWindow::web_view_made(ICoreWebView2Controller* controller) {
 // decides what it shows then, as when the page's process dies: the home page, or the crash
 // page when this keeps happening.
 void ShellWindow::browser_process_exited() {
+  drop_web_view();
+  page_process_died();
+}
+
+void ShellWindow::drop_web_view() {
   view_.reset();
   environment_.Reset();
-  page_process_died();
+}
+
+// Asked from inside the web view's own event: it is let go once that has returned.
+void ShellWindow::load_in_new_view(const std::string& address) {
+  renewed_address_ = address;
+  PostMessageW(window_, kRenewView, 0, 0);
+}
+
+// As after the browser process exited: the stuck page's process goes with its web view.
+void ShellWindow::renew_web_view() {
+  if (!renewed_address_) return;
+  const std::string address = *renewed_address_;
+  renewed_address_.reset();
+  drop_web_view();
+  load(address);
 }
 
 void ShellWindow::load(const std::string& address) {
@@ -389,6 +415,9 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       return 0;
     case kBrowserExited:
       browser_process_exited();
+      return 0;
+    case kRenewView:
+      renew_web_view();
       return 0;
     case kFailed:
       DestroyWindow(window);

@@ -51,6 +51,7 @@ class ShellWindow final : public Shell {
  private:
   void load(const std::string& address) override;
   void show_crash_page(const CrashPageText& text) override;
+  void load_in_new_view(const std::string& address) override;
 
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
@@ -59,6 +60,8 @@ class ShellWindow final : public Shell {
   void environment_failed(HRESULT result);
   void web_view_made(ICoreWebView2Controller* controller);
   void browser_process_exited();
+  void drop_web_view();
+  void renew_web_view();
   void fail(RunFailure failure);
   void layout();
   void give_focus();
@@ -79,6 +82,7 @@ class ShellWindow final : public Shell {
   bool making_web_view_ = false;
   bool minimized_ = false;
   std::optional<std::string> waiting_address_;  // for the web view being made
+  std::optional<std::string> renewed_address_;  // for the web view to be made anew
   ComPtr<ICoreWebView2Environment> environment_;
   std::unique_ptr<WebView> view_;  // once WebView2 has made it
   HWND crash_text_ = nullptr;      // the crash page's text and button, made when first shown

@@ -34,6 +34,18 @@ std::wstring uri_of(auto* object) {
   return uri;
 }
 
+// A step through the history (the mouse's side buttons, Alt+Left, history.back()) is told apart
+// only by runtimes that have the navigation's kind; older ones pass it as a load.
+NavigationKind kind_of(ICoreWebView2NavigationStartingEventArgs* args) {
+  COREWEBVIEW2_NAVIGATION_KIND kind{};
+  const auto told = query<ICoreWebView2NavigationStartingEventArgs3>(args);
+  if (told && SUCCEEDED(told->get_NavigationKind(&kind)) &&
+      kind == COREWEBVIEW2_NAVIGATION_KIND_BACK_OR_FORWARD) {
+    return NavigationKind::history;
+  }
+  return NavigationKind::load;
+}
+
 }  // namespace
 
 WebView::WebView(Shell& shell, ICoreWebView2Environment* environment,
@@ -200,7 +212,7 @@ void WebView::decide_navigation(ICoreWebView2NavigationStartingEventArgs* args) 
   take_string([this](LPWSTR* raw) { return view_->get_Source(raw); }, shown);
   // A game left for home is followed as a plain load: WebView2 has no call that renews the
   // renderer of one view.
-  if (shell_.decide_navigation(narrow(uri_of(args)), NavigationKind::load, narrow(shown)) ==
+  if (shell_.decide_navigation(narrow(uri_of(args)), kind_of(args), narrow(shown)) ==
       Verdict::refuse) {
     args->put_Cancel(TRUE);  // the page stays where it is
   }

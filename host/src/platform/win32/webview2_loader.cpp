@@ -1,6 +1,7 @@
 #include "webview2_loader.hpp"
 
 #include <string_view>
+#include <utility>
 
 #include "com.hpp"
 #include "failure.hpp"
@@ -26,7 +27,8 @@ Function entry_point(HMODULE module, const char* name) {
 
 }  // namespace
 
-WebView2Loader::WebView2Loader(const std::wstring& path) : module_(LoadLibraryW(path.c_str())) {
+WebView2Loader::WebView2Loader(const std::wstring& path, std::optional<std::wstring> runtime_folder)
+    : module_(LoadLibraryW(path.c_str())), runtime_folder_(std::move(runtime_folder)) {
   if (!module_) {
     throw RunError(FailureKind::missing_file, loader_error("cannot load", GetLastError()));
   }
@@ -34,23 +36,39 @@ WebView2Loader::WebView2Loader(const std::wstring& path) : module_(LoadLibraryW(
       entry_point<GetVersion>(module_.get(), "GetAvailableCoreWebView2BrowserVersionString");
   create_environment_ =
       entry_point<CreateEnvironment>(module_.get(), "CreateCoreWebView2EnvironmentWithOptions");
+  // A fixed runtime without a version is broken or half copied: the installed one, if any,
+  // serves instead of a message about a folder the player cannot mend.
+  CoTaskString version;
+  if (runtime_folder_ && (FAILED(ask_version(version)) || !version)) runtime_folder_.reset();
+}
+
+HRESULT WebView2Loader::ask_version(CoTaskString& version) const {
+  wchar_t* raw = nullptr;
+  const HRESULT result = get_version_(browser_folder(), &raw);
+  version.reset(raw);
+  return result;
 }
 
 HRESULT WebView2Loader::create_environment(
     const std::wstring& user_data_folder,
     ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler* done) const {
-  return create_environment_(nullptr, user_data_folder.c_str(), nullptr, done);
+  return create_environment_(browser_folder(), user_data_folder.c_str(), nullptr, done);
+}
+
+// Null asks for the installed runtime.
+const wchar_t* WebView2Loader::browser_folder() const {
+  return runtime_folder_ ? runtime_folder_->c_str() : nullptr;
 }
 
 WebView2Loader WebView2Loader::beside_program() {
+  const std::wstring folder = program_folder();
   // A full path: the DLL search order never comes into it.
-  return WebView2Loader(program_folder() + L"\\" + kWebView2LoaderName);
+  return WebView2Loader(folder + L"\\" + kWebView2LoaderName, fixed_runtime_folder(folder));
 }
 
 std::optional<std::wstring> WebView2Loader::runtime_version() const {
-  wchar_t* raw = nullptr;
-  const HRESULT result = get_version_(nullptr, &raw);
-  const CoTaskString version(raw);
+  CoTaskString version;
+  const HRESULT result = ask_version(version);
   // No runtime: the loader says "file not found"; an answer without a version means the same.
   if (result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND)) return std::nullopt;
   if (FAILED(result)) {
@@ -76,6 +94,15 @@ std::wstring program_folder() {
     path.resize(path.size() * 2);  // cut short: a longer path than MAX_PATH
   }
   return path.substr(0, path.find_last_of(L"\\/"));
+}
+
+std::optional<std::wstring> fixed_runtime_folder(const std::wstring& folder) {
+  std::wstring runtime = folder + L"\\" + kFixedRuntimeFolderName;
+  const DWORD found = GetFileAttributesW((runtime + L"\\" + kRuntimeExecutableName).c_str());
+  if (found == INVALID_FILE_ATTRIBUTES || (found & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+    return std::nullopt;
+  }
+  return runtime;
 }
 
 }  // namespace fernway::win32

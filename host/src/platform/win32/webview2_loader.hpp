@@ -10,9 +10,16 @@
 #include <string>
 #include <type_traits>
 
+#include "com.hpp"
+
 namespace fernway::win32 {
 
 inline constexpr const wchar_t* kWebView2LoaderName = L"WebView2Loader.dll";
+// A fixed-version WebView2 runtime shipped beside the program (offline machines, managed
+// deployments) sits in this folder; the installers carry it under this name.
+inline constexpr const wchar_t* kFixedRuntimeFolderName = L"WebView2Runtime";
+// What tells a runtime folder from an empty or half-copied one.
+inline constexpr const wchar_t* kRuntimeExecutableName = L"msedgewebview2.exe";
 
 struct ModuleDeleter {
   void operator()(HMODULE module) const { FreeLibrary(module); }
@@ -22,13 +29,19 @@ using ModulePtr = std::unique_ptr<std::remove_pointer_t<HMODULE>, ModuleDeleter>
 class WebView2Loader {
  public:
   // Loads the DLL at `path`; std::runtime_error with the system's reason when it cannot, or
-  // when it lacks an entry point the program calls.
-  explicit WebView2Loader(const std::wstring& path);
+  // when it lacks an entry point the program calls. The runtime is the one in
+  // `runtime_folder` when the loader finds a version there, else the installed (Evergreen) one.
+  explicit WebView2Loader(const std::wstring& path,
+                          std::optional<std::wstring> runtime_folder = std::nullopt);
 
-  // The loader beside the running executable.
+  // The loader beside the running executable, with the fixed-version runtime beside it if
+  // there is one.
   static WebView2Loader beside_program();
 
-  // The installed runtime's version, or nothing when no WebView2 runtime is installed;
+  // The fixed-version runtime's folder it uses, or nothing for the installed runtime.
+  const std::optional<std::wstring>& runtime_folder() const { return runtime_folder_; }
+
+  // The runtime's version, or nothing when there is no WebView2 runtime to use;
   // std::runtime_error when the loader cannot tell.
   std::optional<std::wstring> runtime_version() const;
 
@@ -42,12 +55,20 @@ class WebView2Loader {
   using GetVersion = decltype(&::GetAvailableCoreWebView2BrowserVersionString);
   using CreateEnvironment = decltype(&::CreateCoreWebView2EnvironmentWithOptions);
 
+  const wchar_t* browser_folder() const;
+  // The loader's answer for the runtime in browser_folder().
+  HRESULT ask_version(CoTaskString& version) const;
+
   ModulePtr module_;
+  std::optional<std::wstring> runtime_folder_;
   GetVersion get_version_ = nullptr;
   CreateEnvironment create_environment_ = nullptr;
 };
 
 // The folder of the running executable, without the last separator.
 std::wstring program_folder();
+
+// The fixed-version runtime in `folder`'s kFixedRuntimeFolderName, when it holds one.
+std::optional<std::wstring> fixed_runtime_folder(const std::wstring& folder);
 
 }  // namespace fernway::win32
