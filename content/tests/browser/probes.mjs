@@ -82,8 +82,8 @@ export function pictureColoursInPage({ scene, path, frame }) {
  * The canvas as the game last drew it against a full redraw of the game's present state, pixel
  * for pixel (Canvas renderer; null elsewhere or without a game): how many pixels differ, the box
  * around them, and the frames drawn and steps run so far, before the redraw. A frame that the
- * next step redraws anyway (a turned picture drawn before its copy is made) is `provisional` and
- * compared with nothing.
+ * next step redraws anyway (a turned picture drawn before its copy is made, a change made after
+ * the drawing by a promise's continuation) is `provisional` and compared with nothing.
  */
 export function drawnAgainstRedrawInPage() {
   const game = window.game;

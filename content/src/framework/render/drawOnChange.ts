@@ -95,9 +95,13 @@ export class FrameGate {
     return this.drawnAt;
   }
 
-  /** Whether the next step draws whatever happens, the frame shown being one a drawing will redo. */
+  /**
+   * Whether the next step draws even if it changes nothing: a drawing asked for it, or something
+   * changed after the last drawing (in a promise's continuation, say, which runs after the step).
+   */
   get redrawsNextStep(): boolean {
-    return drawAgain;
+    this.takePrint();
+    return drawAgain || this.needsDrawing();
   }
 
   /** Draws the frame now, whether or not anything changed. */
@@ -130,7 +134,7 @@ export class FrameGate {
     this.takePrint();
     const again = drawAgain;
     drawAgain = false;
-    if (again || !this.drawnOnce || this.next.moves || !this.next.equals(this.shown)) {
+    if (again || this.needsDrawing()) {
       renderer.preRender();
       game.scene.render(renderer);
       renderer.postRender();
@@ -140,6 +144,10 @@ export class FrameGate {
       (game.scene as unknown as SceneManagerInside).isProcessing = false;
     }
     events.emit(Phaser.Core.Events.POST_RENDER, renderer, time, delta);
+  }
+
+  private needsDrawing(): boolean {
+    return !this.drawnOnce || this.next.moves || !this.next.equals(this.shown);
   }
 
   private takePrint(): void {

@@ -27,7 +27,7 @@ export class ScreenPrint {
     for (const value of extra) values.push(value);
     const canvas = game.canvas;
     values.push(canvas.width, canvas.height);
-    for (const scene of game.scene.scenes as Phaser.Scene[]) {
+    for (const scene of game.scene.scenes) {
       const sys = scene.sys;
       values.push(scene);
       if (!isDrawn(sys)) continue;
