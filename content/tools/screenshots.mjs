@@ -50,10 +50,11 @@ try {
       clockAt: CLOCK_AT,
       beforeLoad: (p) => p.addInitScript(seedRandom),
     });
-    if (steps) await waitForScene(opened.page, 'Menu', { maxSteps: 1200 });
+    // Checked every step, so that each screen is shot the same number of steps after it opened.
+    if (steps) await waitForScene(opened.page, 'Menu', { maxSteps: 1200, every: 1 });
     for (const [key, act] of steps ?? []) {
       await opened.page.evaluate(act);
-      await waitForScene(opened.page, key);
+      await waitForScene(opened.page, key, { every: 1 });
     }
     let at = 0;
     for (const moment of MOMENTS) {

@@ -18,7 +18,7 @@ interface RendererInside {
   snapshotState: { callback: unknown };
 }
 
-/** Texture and page changes that may concern any object: textures added or removed, a resize. */
+/** Changes that may concern any object: textures added or removed, a resize, the page shown again. */
 let gameVersion = 0;
 /** Set by a drawing whose next draw of the same state will differ from this one. */
 let drawAgain = false;
@@ -82,6 +82,9 @@ export class FrameGate {
     game.textures.on(Phaser.Textures.Events.ADD, countChange);
     game.textures.on(Phaser.Textures.Events.REMOVE, countChange);
     game.scale.on(Phaser.Scale.Events.RESIZE, countChange);
+    // A page shown again, or a canvas whose pixels the browser dropped and gave back blank.
+    game.events.on(Phaser.Core.Events.VISIBLE, countChange);
+    game.events.once(Phaser.Core.Events.READY, () => game.canvas.addEventListener('contextrestored', countChange));
     game.step = (time: number, delta: number): void => this.step(time, delta);
   }
 
