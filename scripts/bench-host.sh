@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Host benchmarks (figures, never pass/fail): per-entry serve time against a one-shot Brotli
 # decode with their ratios, start-up against the bare web view, game steps per second in the
-# real program and against a Chromium window (and GTK 4 bare views beside them), the home page
-# after a game, executable size.
+# real program and against a Chromium window (and GTK 4 bare views beside them), still screens
+# against the home page and a play, the home page after a game, executable size.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -14,6 +14,8 @@ echo "== start-up and memory against the bare web view (Xvfb, WebKitWebDriver) =
 node host/bench/startup.mjs "$build"/host/fernway "$build"/host/bench/fernway-bare-view "$build"/content 10
 echo "== game steps in the real program (Xvfb 1920 x 1080, WebKitWebDriver) =="
 node host/bench/game-steps.mjs "$build"/host/fernway
+echo "== still screens against the home page, the idle machine and a play (Xvfb 1920 x 1080, WebKitWebDriver) =="
+node host/bench/still-screens.mjs "$build"/host/fernway 8 2
 echo "== the program against a Chromium window on the same screens, side by side (Xvfb) =="
 node host/bench/versus-browser.mjs "$build"/host/fernway "$build"/host/fernway-content-server 8
 echo "== the same beside GTK 4 + WebKitGTK 6.0 bare views: GL and Cairo renderers, composited or not =="

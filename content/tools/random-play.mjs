@@ -2,7 +2,8 @@
 // what can be pressed and anywhere, quick double presses, drags, keys, now and then a new window
 // size) on the paused page clock, going home and starting again whenever a play ends. After
 // every action it checks that the page raised no error, that the store's values are within
-// their bounds and that the scenes stand in a state the scene flow knows.
+// their bounds and that the scenes stand in a state the scene flow knows; after one action in
+// DRAWN_CHECK_ODDS, a step later, that the canvas shows what a full redraw of that moment draws.
 //
 //   node tools/random-play.mjs [--actions 20000] [--games squirrel,catch] [--seed N]
 //
@@ -20,7 +21,7 @@ import {
   startContentServer,
   waitForScene,
 } from '../tests/browser/harness.mjs';
-import { canvasRectInPage, pressTargetsInPage } from '../tests/browser/probes.mjs';
+import { canvasRectInPage, drawnAgainstRedrawInPage, pressTargetsInPage } from '../tests/browser/probes.mjs';
 
 const { values: options } = parseArgs({
   options: {
@@ -48,6 +49,8 @@ const VIEWPORTS = [
 const KEYS = ['Space', 'Enter', 'Escape', 'Tab', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', 'a', 'd'];
 /** The Hud's buttons lead home or to side screens: pressed seldom, so that plays run to their end. */
 const SELDOM_PRESSED_SCENES = { Hud: 0.05 };
+/** How often the canvas is held against a full redraw: a redraw and two reads cost a few steps' time. */
+const DRAWN_CHECK_ODDS = 0.2;
 
 /**
  * Bounds of each store key: [lowest, highest, step]. The Quiz game's coins come 100 a right
@@ -85,6 +88,8 @@ class RandomPlayer {
     this.results = 0;
     this.action = 0;
     this.done = 0;
+    this.drawnChecks = 0;
+    this.provisionalFrames = 0;
   }
 
   isGamePage(path) {
@@ -216,11 +221,34 @@ class RandomPlayer {
         this.fail(`the scenes stand as "${state}" a step after "${before}", which the flow does not know`);
       }
     }
+    if (this.random() < DRAWN_CHECK_ODDS) await this.checkDrawn();
     this.states.set(state, (this.states.get(state) ?? 0) + 1);
     const running = state.split('|')[0];
     if (running.includes('Result') && !this.lastState?.split('|')[0].includes('Result')) this.results += 1;
     this.lastState = state;
     return path;
+  }
+
+  /** A step after the last input (a press acts between steps, its frame comes with the next), the canvas is what a full redraw draws. */
+  async checkDrawn() {
+    let drawn = null;
+    for (let tries = 0; tries < 3 && (drawn === null || drawn.provisional); tries++) {
+      await runSteps(this.page, 1);
+      drawn = await this.page.evaluate(drawnAgainstRedrawInPage);
+      if (drawn === null) return;
+    }
+    if (drawn.provisional) {
+      this.provisionalFrames += 1;
+      return;
+    }
+    this.drawnChecks += 1;
+    if (drawn.differing > 0) {
+      const { left, top, right, bottom } = drawn.box;
+      this.fail(
+        `the canvas shows a stale frame: ${drawn.differing} pixels in ${left},${top}..${right},${bottom} differ from a full ` +
+          `redraw (step ${drawn.steps}, ${drawn.drawn} frames drawn)`,
+      );
+    }
   }
 
   async run(actions) {
@@ -256,7 +284,8 @@ class RandomPlayer {
     const states = [...this.states].map(([s, n]) => `"${s}" ${n}`).join(', ');
     console.log(
       `${this.game} ${when}: ${this.done} actions, ${this.plays} plays started, ` +
-        `${this.results} results reached, ${seconds} s; states seen: ${states}`,
+        `${this.results} results reached, ${this.drawnChecks} frames held against a redraw ` +
+        `(${this.provisionalFrames} left, redrawn anyway), ${seconds} s; states seen: ${states}`,
     );
   }
 }

@@ -4,12 +4,14 @@ import { GameContext } from './GameContext';
 import type { GameProfile, GameScenes } from './GameProfile';
 import { KeyFocus } from './keys/KeyFocus';
 import { SceneKey } from './SceneKeys';
-import { patchGame } from './render/phaserPatches';
+import { patchGame, type FrameGate } from './render/phaserPatches';
 
 /** The one game instance of a game page, with its six scenes in drawing order. */
 export class GameShell extends Phaser.Game {
   /** What every scene of this game reaches the shared parts and the other scenes through. */
   readonly gameContext: GameContext;
+  /** Draws a frame only when something shown changed; counts the frames drawn. */
+  readonly frames: FrameGate;
 
   constructor(
     readonly profile: GameProfile,
@@ -17,7 +19,7 @@ export class GameShell extends Phaser.Game {
     gameElement: HTMLElement,
   ) {
     super(makeGameConfig(profile));
-    patchGame(this);
+    this.frames = patchGame(this);
     this.gameContext = new GameContext(this.registry, this.scene, new KeyFocus(this));
     // Registered before the framework boots; it starts "Preload" once it has.
     for (const key of Object.values(SceneKey)) {

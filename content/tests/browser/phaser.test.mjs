@@ -96,6 +96,35 @@ test("every private part of Phaser that framework/render relies on is still ther
     need('steadySteps', 'raf.stepTimeout, which start schedules', () =>
       isFunction(raf.stepTimeout) && /this\.stepTimeout/.test(Object.getPrototypeOf(raf).start.toString()),
     );
+
+    // Game.step as drawOnChange repeats it, and what its print and its redraw counts read.
+    need('drawOnChange', 'game.step replaced, game.pendingDestroy and runDestroy', () =>
+      Object.hasOwn(game, 'step') && game.pendingDestroy === false && isFunction(game.runDestroy),
+    );
+    need('drawOnChange', "Game.step's order: pre-step, step, scenes, post-step, drawing, post-render", () =>
+      /PRE_STEP[\s\S]*\.STEP,[\s\S]*scene\.update[\s\S]*POST_STEP[\s\S]*preRender\(\)[\s\S]*PRE_RENDER[\s\S]*scene\.render[\s\S]*postRender\(\)[\s\S]*POST_RENDER/.test(
+        Object.getPrototypeOf(game).step.toString(),
+      ),
+    );
+    need('drawOnChange', 'scene manager isProcessing, which its drawing clears', () =>
+      game.scene.isProcessing === false && /isProcessing\s*=\s*(false|!1)/.test(Object.getPrototypeOf(game.scene).render.toString()),
+    );
+    need('drawOnChange', 'renderer.snapshotState.callback', () => 'callback' in renderer.snapshotState);
+    need('drawOnChange', 'GameObject.RENDER_MASK, all of renderFlags', () => Phaser.GameObjects.GameObject.RENDER_MASK === 15);
+    need('drawOnChange', 'GeometryMask.geometryMask', () => {
+      const shape = scene.make.graphics({}, false);
+      const ok = shape.createGeometryMask().geometryMask === shape;
+      shape.destroy();
+      return ok;
+    });
+    need('drawOnChange', 'ParticleEmitter.getAliveParticleCount', () =>
+      isFunction(Phaser.GameObjects.Particles.ParticleEmitter.prototype.getAliveParticleCount),
+    );
+    for (const effect of ['fadeEffect', 'flashEffect', 'shakeEffect', 'panEffect', 'rotateToEffect', 'zoomEffect']) {
+      need('drawOnChange', `camera.${effect}`, () => typeof camera[effect] === 'object' && camera[effect] !== null);
+    }
+    need('drawOnChange', 'Graphics.commandBuffer, the list its drawing reads', () => Array.isArray(scene.make.graphics({}, false).commandBuffer));
+    need('drawOnChange', 'TileSprite._tilePosition, a Vector2 kept in place', () => tiles._tilePosition instanceof Phaser.Math.Vector2);
     return problems;
   });
   assert.deepEqual(problems, []);

@@ -77,3 +77,35 @@ export function pictureColoursInPage({ scene, path, frame }) {
   const mean = (s) => s.map((v) => (count ? v / count : NaN));
   return { count, own: mean(sums.own), drawn: mean(sums.drawn), renderer: game.renderer.type };
 }
+
+/**
+ * The canvas as the game last drew it against a full redraw of the game's present state, pixel
+ * for pixel (Canvas renderer; null elsewhere or without a game): how many pixels differ, the box
+ * around them, and the frames drawn and steps run so far, before the redraw. A frame that the
+ * next step redraws anyway (a turned picture drawn before its copy is made, a change made after
+ * the drawing by a promise's continuation) is `provisional` and compared with nothing.
+ */
+export function drawnAgainstRedrawInPage() {
+  const game = window.game;
+  const context = game?.context;
+  if (!game?.frames || !(context instanceof CanvasRenderingContext2D)) return null;
+  const { width, height } = game.canvas;
+  const counts = { drawn: game.frames.framesDrawn, steps: game.loop.frame, last: game.frames.lastDrawnStep };
+  if (game.frames.redrawsNextStep) return { provisional: true, differing: 0, box: null, ...counts };
+  const shown = context.getImageData(0, 0, width, height).data;
+  game.frames.drawNow();
+  const redrawn = context.getImageData(0, 0, width, height).data;
+  let differing = 0;
+  const box = { left: width, top: height, right: -1, bottom: -1 };
+  for (let i = 0; i < shown.length; i += 4) {
+    if (shown[i] === redrawn[i] && shown[i + 1] === redrawn[i + 1] && shown[i + 2] === redrawn[i + 2] && shown[i + 3] === redrawn[i + 3]) continue;
+    differing++;
+    const x = (i / 4) % width;
+    const y = Math.floor(i / 4 / width);
+    box.left = Math.min(box.left, x);
+    box.right = Math.max(box.right, x);
+    box.top = Math.min(box.top, y);
+    box.bottom = Math.max(box.bottom, y);
+  }
+  return { provisional: false, differing, box: differing ? box : null, ...counts };
+}

@@ -1,11 +1,18 @@
 import Phaser from 'phaser';
 import { drawTilesDirect } from './directTiles';
+import { FrameGate } from './drawOnChange';
 import { keepStepsOnBeat } from './steadySteps';
 import { drawTurnedFromCopies } from './turnedCopies';
 
-/** The framework's replacements of Phaser's private parts that run for a whole game: its steady beat. */
-export function patchGame(game: Phaser.Game): void {
+export type { FrameGate };
+
+/**
+ * The framework's replacements of Phaser's private parts that run for a whole game: its steady
+ * beat, and frames drawn only when they would change.
+ */
+export function patchGame(game: Phaser.Game): FrameGate {
   keepStepsOnBeat(game.loop);
+  return new FrameGate(game);
 }
 
 /**

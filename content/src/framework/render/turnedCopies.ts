@@ -1,5 +1,6 @@
 import Phaser from 'phaser';
 import { cameraView, drawPlaced, replaceCanvasDrawing } from './canvasDrawing';
+import { drawNextStepToo } from './drawOnChange';
 
 /** A picture's frame drawn turned once, and where the picture's origin lies in it. */
 interface TurnedCopy {
@@ -42,6 +43,8 @@ export function drawTurnedFromCopies(picture: Phaser.GameObjects.Image): void {
         (steady ? turnedCopy(src, rounded, copies) : undefined))
       : undefined;
     if (!copy) {
+      // Standing still, it is drawn from its copy at the next draw: that frame must come.
+      if (plain) drawNextStepToo();
       phaserWay.call(src, renderer, src, camera, parentMatrix);
       return;
     }
