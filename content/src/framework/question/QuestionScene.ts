@@ -23,6 +23,8 @@ import type {
 import type { RexUiPlugin } from '../widgets/RexUiPlugin';
 import type { QuizStart, ResultStart } from '../rules/resultScore';
 import { ATLAS_KEY } from '../atlas';
+import { plainWords } from '../access/plainWords';
+import { speakAs } from '../access/spoken';
 
 const DEFAULT_POINTS_FOR_RIGHT = 50;
 const LINE_SPACING = 10;
@@ -189,6 +191,7 @@ export class QuestionScene extends Phaser.Scene {
         if (takesClick(row)) this.chooseOption(row);
       },
       reveal: () => scrollIntoView(panel, zone),
+      access: () => ({ role: 'radio', name: plainWords(row.label.text), checked: row.clicked, covers: [row.label] }),
     };
   }
 
@@ -325,6 +328,11 @@ export class QuestionScene extends Phaser.Scene {
         `[b]${wrapText(this, option, optionWidth, optionMeasure)}[/b]`,
         this.textStyle(quiz.optionText, 'left'),
       );
+      if (chosen === index) {
+        // The option shows as chosen by its colour alone; a screen reader says so in words.
+        const said = `${plainWords(label.text)}（已選，${right ? '正確' : '錯誤'}）`;
+        speakAs(label, { text: () => said });
+      }
       const zone = this.add.zone(0, 0, 1, 1);
       const row = this.rexUI.add.sizer({ orientation: 'x', space: OPTION_PADDING });
       row.addBackground(background).addBackground(zone).add(label, { align: 'left' });
