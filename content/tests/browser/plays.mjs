@@ -85,7 +85,14 @@ export const PLAYS = {
     await dropOnSquirrel(page, 'obj_6');
     await runSteps(page, 30);
     await seen('play, a life lost');
-    await runSteps(page, 60 * 30);
+    // Till the countdown ends, answering any scroll the squirrel runs into on the way.
+    for (let i = 0; i < 40 && !(await page.evaluate(() => window.game.scene.isActive('Result'))); i++) {
+      await runSteps(page, 60);
+      if (await page.evaluate(() => window.game.scene.isActive('Quiz'))) {
+        await answer(page, true);
+        await enter(page);
+      }
+    }
     await waitForScene(page, 'Result', { maxSteps: 60 });
     await seen('result');
   },

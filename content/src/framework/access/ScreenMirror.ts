@@ -51,7 +51,7 @@ export class ScreenMirror {
       said.push(...this.opened(screens));
     }
     said.push(...this.news());
-    if (said.length) this.view.announce(said.join('。'));
+    if (said.length) this.view.announce([...new Set(said)].join('。'));
     this.followFocus();
   }
 
@@ -66,7 +66,10 @@ export class ScreenMirror {
       if (before.has(screen.key)) return [];
       const heading = screen.items.findIndex((i) => i.kind === 'text' && i.heading);
       if (heading === -1) return [];
-      const texts = screen.items.slice(heading, heading + 1 + OPENING_TEXTS).flatMap((i) => (i.kind === 'text' ? [i.text] : []));
+      // What announces itself (a question) follows with the news.
+      const texts = screen.items
+        .slice(heading, heading + 1 + OPENING_TEXTS)
+        .flatMap((i, n) => (i.kind === 'text' && (n === 0 || !i.announced) ? [i.text] : []));
       return [texts.join('：')];
     });
   }

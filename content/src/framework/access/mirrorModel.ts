@@ -7,8 +7,10 @@ export interface SaidText {
   /** The drawn object it comes from, which keeps its element from step to step. */
   readonly key: object;
   readonly text: string;
-  /** The screen's heading: its first picture of words on a screen with a way on. */
+  /** The screen's heading: on a screen with a way on, its first picture of words, else its first text. */
   readonly heading: boolean;
+  /** The live region announces it as it shows. */
+  readonly announced: boolean;
 }
 
 export interface SaidTarget {

@@ -92,7 +92,7 @@ function collectTexts(
     return;
   }
   const text = wordsOf(object, words);
-  if (text) out.push(at({ kind: 'text', key: object, text, heading: false }, object));
+  if (text) out.push(at({ kind: 'text', key: object, text, heading: false, announced: spokenOf(object)?.news !== undefined }, object));
 }
 
 /** What an object says: as it was told to be said, else its text, else its picture's words. */
@@ -128,10 +128,11 @@ function readingOrder(a: Placed, b: Placed): number {
   return a.left - b.left;
 }
 
-/** The first picture of words on a screen that offers a way on is its heading. */
+/** On a screen that offers a way on, the first picture of words is its heading, else its first text. */
 function markHeading(items: Said[], texts: readonly Placed[]): void {
   const pictures = new Set(texts.filter((t) => t.said.key instanceof Phaser.GameObjects.Image).map((t) => t.said));
-  const first = items.findIndex((i) => pictures.has(i));
+  const picture = items.findIndex((i) => pictures.has(i));
+  const first = picture !== -1 ? picture : items.findIndex((i) => i.kind === 'text');
   if (first === -1) return;
   const heading = items[first] as SaidText;
   items[first] = { ...heading, heading: true };

@@ -251,6 +251,7 @@ export class QuestionScene extends Phaser.Scene {
     const texts = quiz.feedback ?? DEFAULT_FEEDBACK;
     const feedback = this.rexUI.add.sizer({ orientation: 'y', space: { item: FEEDBACK_GAP } });
     const verdict = addMarkupText(this, 0, 0, `[b]${right ? texts.right : texts.wrong}[/b]`, feedbackStyle);
+    announceOnShow(verdict);
     if (right && texts.rightIcon) {
       const line = this.rexUI.add.sizer({ orientation: 'x', space: { item: FEEDBACK_GAP } });
       line.add(this.add.image(0, 0, ATLAS_KEY, texts.rightIcon)).add(verdict);
@@ -262,7 +263,9 @@ export class QuestionScene extends Phaser.Scene {
       const rightOption = question.options[question.answer - 1] ?? '';
       const width = quiz.panelWidth - RIGHT_OPTION_WRAP_INSET;
       const line = wrapText(this, RIGHT_OPTION_PREFIX + rightOption, width, this.measureStyle(quiz.feedbackText));
-      feedback.add(addMarkupText(this, 0, 0, `[b]${line}[/b]`, feedbackStyle), { align: 'center' });
+      const correction = addMarkupText(this, 0, 0, `[b]${line}[/b]`, feedbackStyle);
+      announceOnShow(correction);
+      feedback.add(correction, { align: 'center' });
     }
     column.add(feedback, { align: 'center' });
     const panel = this.buildPanel(column, quiz.answerView);
@@ -303,10 +306,10 @@ export class QuestionScene extends Phaser.Scene {
       quiz.panelWidth - QUESTION_WRAP_INSET,
       this.measureStyle(quiz.questionText),
     );
-    column.add(
-      addMarkupText(this, 0, 0, `[b]${questionText}[/b]`, this.textStyle(quiz.questionText, 'center')),
-      { align: 'center' },
-    );
+    const asked = addMarkupText(this, 0, 0, `[b]${questionText}[/b]`, this.textStyle(quiz.questionText, 'center'));
+    // Each question is announced as it opens, the Sort game's second and third too.
+    if (chosen === undefined) announceOnShow(asked);
+    column.add(asked, { align: 'center' });
 
     const rows: OptionRow[] = [];
     const optionWidth = quiz.panelWidth - OPTION_WRAP_INSET;
@@ -422,6 +425,12 @@ function scrollIntoView(panel: ScrollablePanel, object: Phaser.GameObjects.Compo
   const bounds = object.getBounds();
   if (bounds.top < view.top) panel.childOY += view.top - bounds.top;
   else if (bounds.bottom > view.bottom) panel.childOY -= bounds.bottom - view.bottom;
+}
+
+/** The live region says the text once it shows: a question, whether its answer was right. */
+function announceOnShow(text: MarkupText): void {
+  const said = plainWords(text.text);
+  speakAs(text, { text: () => said, news: () => said });
 }
 
 function insets(n: number): [number, number, number, number] {
