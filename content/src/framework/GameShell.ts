@@ -23,7 +23,7 @@ export class GameShell extends Phaser.Game {
     this.frames = patchGame(this);
     const keys = new KeyFocus(this);
     this.gameContext = new GameContext(this.registry, this.scene, keys);
-    new ScreenMirror(this, keys, gameElement, profile.name);
+    new ScreenMirror(this, keys, this.frames, gameElement, profile.name);
     // Registered before the framework boots; it starts "Preload" once it has.
     for (const key of Object.values(SceneKey)) {
       // The game's own `GameProfileWith` checked that each of its scenes takes its profile.

@@ -1,6 +1,7 @@
 import Phaser from 'phaser';
 import type { KeyFocus } from '../keys/KeyFocus';
 import type { FocusTarget } from '../keys/FocusTarget';
+import type { FrameGate } from '../render/phaserPatches';
 import { signature, type SaidScreen } from './mirrorModel';
 import { MirrorView } from './MirrorView';
 import { readScreens } from './readScreens';
@@ -10,9 +11,10 @@ import { spokenOf } from './spoken';
 const OPENING_TEXTS = 2;
 
 /**
- * The accessible mirror of a game: after every step it reads what the running scenes show and
- * the targets they declare (`readScreens`), and keeps the page's hidden copy of it in step
- * (`MirrorView`); it never touches the canvas. The keyboard's focus and the screen reader's are
+ * The accessible mirror of a game: after every step that drew a frame it reads what the running
+ * scenes show and the targets they declare (`readScreens`), and keeps the page's hidden copy of
+ * it in step (`MirrorView`); it never touches the canvas. A step that drew nothing showed nothing
+ * new, so a still screen costs the mirror no reading either. The keyboard's focus and the screen reader's are
  * one: the element of the focused target takes the page's focus, and a screen reader's focus
  * or press on an element is the keyboard's focus or press on its target. During a play a
  * polite live region announces what the objects' news says (score, lives, time) and each
@@ -31,6 +33,7 @@ export class ScreenMirror {
   constructor(
     private readonly game: Phaser.Game,
     private readonly keys: KeyFocus,
+    private readonly frames: FrameGate,
     parent: HTMLElement,
     private readonly setName: string,
   ) {
@@ -38,10 +41,14 @@ export class ScreenMirror {
       focused: (target) => keys.takeFocus(target),
       pressed: (target) => keys.pressFromReader(target),
     });
-    game.events.on(Phaser.Core.Events.POST_STEP, () => this.afterStep());
+    game.events.on(Phaser.Core.Events.POST_RENDER, () => this.afterStep());
   }
 
   private afterStep(): void {
+    if (this.frames.lastDrawnStep !== this.game.loop.frame) {
+      this.followFocus();
+      return;
+    }
     const screens = readScreens(this.game, this.keys, this.setName);
     const shown = signature(screens);
     const said: string[] = [];
