@@ -13,6 +13,7 @@ APT_PACKAGES=(
   clang clang-format libclang-rt-14-dev llvm
   fonts-noto-cjk optipng advancecomp
   xvfb xauth xdotool wmctrl x11-utils x11-apps dbus openbox webkit2gtk-driver chromium
+  at-spi2-core gir1.2-atspi-2.0 python3-gi  # the program test that reads the page as a screen reader
   dpkg-dev file lintian desktop-file-utils appstream
 )
 

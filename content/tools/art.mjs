@@ -198,7 +198,37 @@ export function frameTypesModule(sets) {
     lines.push(`  readonly ${JSON.stringify(set.name)}: ${union};`);
   }
   lines.push('}', '');
+  const words = Object.fromEntries(
+    sets.flatMap((set) => {
+      const frames = set.atlases.flatMap((a) => a.frames.flatMap((f) => {
+        const said = frameWords(f, set);
+        return said ? [[f.name, said]] : [];
+      }));
+      return frames.length ? [[set.name, Object.fromEntries(frames)]] : [];
+    }),
+  );
+  lines.push(
+    "/** The words drawn on each frame that shows words, by set: what a screen reader says of the picture. */",
+    `export const ATLAS_WORDS: { readonly [set: string]: { readonly [frame: string]: string } } = ${JSON.stringify(words, null, 2)};`,
+    '',
+  );
   return lines.join('\n');
+}
+
+const XML_ENTITIES = { '&lt;': '<', '&gt;': '>', '&amp;': '&', '&quot;': '"' };
+
+/**
+ * The words a frame draws, each once in drawing order (an outlined word is drawn two or three
+ * times); none for a frame its set names among its `illustrations`, whose words are part of a
+ * drawn scene (a sample phone, a rules picture) rather than something a player reads.
+ */
+export function frameWords(frame, set) {
+  if (set.illustrations?.includes(frame.name)) return undefined;
+  const runs = [...frame.svg().matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) =>
+    m[1].replace(/&(lt|gt|amp|quot);/g, (e) => XML_ENTITIES[e]).trim(),
+  );
+  const words = runs.filter((w, i) => w && runs.indexOf(w) === i);
+  return words.length ? words.join(' ') : undefined;
 }
 
 /** Writes the frame names' module where the typecheck reads it. */

@@ -59,7 +59,7 @@ async function main() {
   await buildPages({ contentDir, outDir });
   await buildStyles(outDir, minify);
   await writeGameProfiles();
-  await bundleScripts({ contentDir, outDir, minify });
+  // The art first: it writes the frame names and words that the scripts import.
   await buildArt({
     artDir: path.join(contentDir, 'art'),
     outDir,
@@ -69,6 +69,7 @@ async function main() {
     optimiser,
   });
   if (optimiser.runs > 0) console.log(`content build: ${optimiser.runs} pictures optimised`);
+  await bundleScripts({ contentDir, outDir, minify });
 }
 
 main().catch((err) => {

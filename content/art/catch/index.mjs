@@ -31,6 +31,8 @@ const frames = [
 export default {
   name: 'catch',
   pictures: [],
+  // Their words belong to the drawn scene; the screen reader reads the rules' text instead.
+  illustrations: ['player_1', 'intro_1', 'intro_2', 'end_img_win'],
   atlases: [{ path: 'assets/game-assets/catch/item', width: 2048, height: 2048, frames }],
   extras: [],
 };

@@ -44,6 +44,8 @@ const frames = [
 export default {
   name: 'flip',
   pictures: [],
+  // Their words belong to the drawn scene; the screen reader reads the rules' text instead.
+  illustrations: ['intro_1', 'intro_2', 'end_img_win'],
   atlases: [{ path: 'assets/game-assets/flip/item', width: 2048, height: 2048, frames }],
   extras: [],
 };

@@ -51,6 +51,8 @@ const frames = [
 export default {
   name: 'quiz',
   pictures: [],
+  // Their words belong to the drawn scene; the screen reader reads the rules' text instead.
+  illustrations: ['intro_1', 'intro_2', 'txt_q'],
   atlases: [{ path: 'assets/game-assets/quiz/item', width: 2048, height: 1024, frames }],
   extras: [],
 };

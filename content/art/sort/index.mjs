@@ -51,6 +51,8 @@ export default {
     { path: 'assets/game-assets/sort/board_1.png', width: BOARD_W, height: BOARD_H, svg: () => svgDoc(BOARD_W, BOARD_H, boardPanel()) },
     { path: 'assets/game-assets/sort/effect_1.png', width: EFFECT, height: EFFECT, svg: () => svgDoc(EFFECT, EFFECT, glowBurst()) },
   ],
+  // Their words belong to the drawn scene; the screen reader reads the rules' text instead.
+  illustrations: ['intro_1', 'intro_2', 'tag_win', 'tag_lose'],
   atlases: [{ path: 'assets/game-assets/sort/item', width: 2048, height: 2048, frames }],
   extras: [],
 };

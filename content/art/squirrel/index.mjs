@@ -36,6 +36,8 @@ const frames = [
 export default {
   name: 'squirrel',
   pictures: [],
+  // Their words belong to the drawn scene; the screen reader reads the rules' text instead.
+  illustrations: ['obj_1', 'intro_1'],
   atlases: [{ path: 'assets/game-assets/squirrel/item', width: 2048, height: 2048, frames }],
   extras: [],
 };

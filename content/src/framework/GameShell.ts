@@ -3,6 +3,7 @@ import { makeGameConfig } from './GameConfig';
 import { GameContext } from './GameContext';
 import type { GameProfile, GameScenes } from './GameProfile';
 import { KeyFocus } from './keys/KeyFocus';
+import { ScreenMirror } from './access/ScreenMirror';
 import { SceneKey } from './SceneKeys';
 import { patchGame, type FrameGate } from './render/phaserPatches';
 
@@ -20,7 +21,9 @@ export class GameShell extends Phaser.Game {
   ) {
     super(makeGameConfig(profile));
     this.frames = patchGame(this);
-    this.gameContext = new GameContext(this.registry, this.scene, new KeyFocus(this));
+    const keys = new KeyFocus(this);
+    this.gameContext = new GameContext(this.registry, this.scene, keys);
+    new ScreenMirror(this, keys, this.frames, gameElement, profile.name);
     // Registered before the framework boots; it starts "Preload" once it has.
     for (const key of Object.values(SceneKey)) {
       // The game's own `GameProfileWith` checked that each of its scenes takes its profile.

@@ -565,7 +565,12 @@ describe('each screen’s keys', () => {
       ['ArrowLeft', true],
       ['Enter', true],
     ]);
-    assert.equal(await page.evaluate(() => document.activeElement === document.body), true, 'the focus stays on the page');
+    // Never to the browser: the page's focus is on the screen reader's copy of the focused button.
+    assert.deepEqual(
+      await page.evaluate(() => [Boolean(document.activeElement.closest('.access')), document.activeElement.textContent]),
+      [true, '下一步'],
+      'the focus stays on the page',
+    );
     expectNoErrors(errors);
     await context.close();
   });

@@ -24,6 +24,20 @@ export interface FocusTarget {
   mark?(on: boolean): void;
   /** Brings it into view when it takes the focus (a row scrolled out of its panel). */
   reveal?(): void;
+  /** How a screen reader gets it, where a button named by the words drawn on it is not enough. */
+  access?(): TargetAccess;
+}
+
+/**
+ * What a target is to a screen reader: a button (the default), an answer option (`radio`,
+ * `checked` once chosen) or a card of a grid (`cell`, its rows by where it lies); its `name`,
+ * else the words drawn on it; and the drawn objects that its name already says.
+ */
+export interface TargetAccess {
+  readonly role?: 'button' | 'radio' | 'cell';
+  readonly name?: string;
+  readonly checked?: boolean;
+  readonly covers?: readonly object[];
 }
 
 /** The focus as a screen's own keys reach it. */

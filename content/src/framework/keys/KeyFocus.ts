@@ -63,6 +63,37 @@ export class KeyFocus implements FocusHandle {
     return this.ring.current;
   }
 
+  /** What `scene` declared it shows, while it does. */
+  screenOf(scene: Phaser.Scene): KeyScreen | undefined {
+    return this.screens.get(scene);
+  }
+
+  /** Still on screen in a running scene. */
+  isPresent(target: FocusTarget): boolean {
+    return this.present(target);
+  }
+
+  /** Takes a press now. */
+  isFocusable(target: FocusTarget): boolean {
+    return this.focusable(target);
+  }
+
+  /** A screen reader came onto `target`: the marker goes there too, as after a key. */
+  takeFocus(target: FocusTarget): void {
+    if (target === this.ring.current || !this.present(target)) return;
+    this.showMarker(true);
+    this.ring.set(target);
+  }
+
+  /** A screen reader pressed `target`: what Enter going down and up on it does. */
+  pressFromReader(target: FocusTarget): void {
+    if (!this.present(target)) return;
+    this.disarm();
+    this.ring.set(target);
+    target.keyDown();
+    target.keyUp?.();
+  }
+
   /** Whether the marker shows: a key was used since the last pointer press. */
   get markerShown(): boolean {
     return this.keysInUse && this.ring.current !== undefined;

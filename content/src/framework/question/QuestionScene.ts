@@ -23,6 +23,8 @@ import type {
 import type { RexUiPlugin } from '../widgets/RexUiPlugin';
 import type { QuizStart, ResultStart } from '../rules/resultScore';
 import { ATLAS_KEY } from '../atlas';
+import { plainWords } from '../access/plainWords';
+import { speakAs } from '../access/spoken';
 
 const DEFAULT_POINTS_FOR_RIGHT = 50;
 const LINE_SPACING = 10;
@@ -189,6 +191,7 @@ export class QuestionScene extends Phaser.Scene {
         if (takesClick(row)) this.chooseOption(row);
       },
       reveal: () => scrollIntoView(panel, zone),
+      access: () => ({ role: 'radio', name: plainWords(row.label.text), checked: row.clicked, covers: [row.label] }),
     };
   }
 
@@ -248,6 +251,7 @@ export class QuestionScene extends Phaser.Scene {
     const texts = quiz.feedback ?? DEFAULT_FEEDBACK;
     const feedback = this.rexUI.add.sizer({ orientation: 'y', space: { item: FEEDBACK_GAP } });
     const verdict = addMarkupText(this, 0, 0, `[b]${right ? texts.right : texts.wrong}[/b]`, feedbackStyle);
+    announceOnShow(verdict);
     if (right && texts.rightIcon) {
       const line = this.rexUI.add.sizer({ orientation: 'x', space: { item: FEEDBACK_GAP } });
       line.add(this.add.image(0, 0, ATLAS_KEY, texts.rightIcon)).add(verdict);
@@ -259,7 +263,9 @@ export class QuestionScene extends Phaser.Scene {
       const rightOption = question.options[question.answer - 1] ?? '';
       const width = quiz.panelWidth - RIGHT_OPTION_WRAP_INSET;
       const line = wrapText(this, RIGHT_OPTION_PREFIX + rightOption, width, this.measureStyle(quiz.feedbackText));
-      feedback.add(addMarkupText(this, 0, 0, `[b]${line}[/b]`, feedbackStyle), { align: 'center' });
+      const correction = addMarkupText(this, 0, 0, `[b]${line}[/b]`, feedbackStyle);
+      announceOnShow(correction);
+      feedback.add(correction, { align: 'center' });
     }
     column.add(feedback, { align: 'center' });
     const panel = this.buildPanel(column, quiz.answerView);
@@ -300,10 +306,10 @@ export class QuestionScene extends Phaser.Scene {
       quiz.panelWidth - QUESTION_WRAP_INSET,
       this.measureStyle(quiz.questionText),
     );
-    column.add(
-      addMarkupText(this, 0, 0, `[b]${questionText}[/b]`, this.textStyle(quiz.questionText, 'center')),
-      { align: 'center' },
-    );
+    const asked = addMarkupText(this, 0, 0, `[b]${questionText}[/b]`, this.textStyle(quiz.questionText, 'center'));
+    // Each question is announced as it opens, the Sort game's second and third too.
+    if (chosen === undefined) announceOnShow(asked);
+    column.add(asked, { align: 'center' });
 
     const rows: OptionRow[] = [];
     const optionWidth = quiz.panelWidth - OPTION_WRAP_INSET;
@@ -325,6 +331,11 @@ export class QuestionScene extends Phaser.Scene {
         `[b]${wrapText(this, option, optionWidth, optionMeasure)}[/b]`,
         this.textStyle(quiz.optionText, 'left'),
       );
+      if (chosen === index) {
+        // The option shows as chosen by its colour alone; a screen reader says so in words.
+        const said = `${plainWords(label.text)}（已選，${right ? '正確' : '錯誤'}）`;
+        speakAs(label, { text: () => said });
+      }
       const zone = this.add.zone(0, 0, 1, 1);
       const row = this.rexUI.add.sizer({ orientation: 'x', space: OPTION_PADDING });
       row.addBackground(background).addBackground(zone).add(label, { align: 'left' });
@@ -414,6 +425,12 @@ function scrollIntoView(panel: ScrollablePanel, object: Phaser.GameObjects.Compo
   const bounds = object.getBounds();
   if (bounds.top < view.top) panel.childOY += view.top - bounds.top;
   else if (bounds.bottom > view.bottom) panel.childOY -= bounds.bottom - view.bottom;
+}
+
+/** The live region says the text once it shows: a question, whether its answer was right. */
+function announceOnShow(text: MarkupText): void {
+  const said = plainWords(text.text);
+  speakAs(text, { text: () => said, news: () => said });
 }
 
 function insets(n: number): [number, number, number, number] {

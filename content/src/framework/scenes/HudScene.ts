@@ -10,7 +10,8 @@ import { EventBinder } from '../widgets/EventBinder';
 import { IconMeter } from '../widgets/IconMeter';
 import { PointMeter } from '../widgets/PointMeter';
 import { TimerMeter } from '../widgets/TimerMeter';
-import { goHome } from './home';
+import { goHome, HOME_LABEL } from './home';
+import { speakAs } from '../access/spoken';
 import { ATLAS_KEY } from '../atlas';
 
 /** The head-up display over the play: countdown, score, lives, and how a play ends. */
@@ -83,6 +84,8 @@ export class HudScene extends Phaser.Scene {
     if (hud.homeButton) {
       const { frame, x, y } = hud.homeButton;
       const home = new Button(this, x, y).setImage(ATLAS_KEY, frame).onClick(goHome);
+      // A picture without words: said as the result's button that leads to the same page.
+      speakAs(home, { text: () => HOME_LABEL });
       // Reached with Tab, never focused by itself: Enter during play must not leave the game.
       this.context.keys.declare(this, { targets: () => [home] });
     }

@@ -8,9 +8,8 @@ import { BoxPanel } from '../widgets/BoxPanel';
 import { Button } from '../widgets/Button';
 import { addMarkupText } from '../widgets/markupText';
 import { addBoard, BOARD_BUTTON_LABEL_COLOR, resolveY } from './board';
-import { goHome } from './home';
+import { goHome, HOME_LABEL } from './home';
 
-const BUTTON_LABEL = '回遊戲選單';
 const SCORE_COLOR = '#000';
 
 /** The last screen of a play, over the frozen scenes: the outcome, the points, the way home. */
@@ -85,7 +84,7 @@ export class ResultScene extends Phaser.Scene {
     const { button } = result;
     const home = new Button(this, layout.cX, resolveY(button.y, board))
       .setImage(ATLAS_KEY, button.frame)
-      .setLabel(button.labelSize, BOARD_BUTTON_LABEL_COLOR, BUTTON_LABEL)
+      .setLabel(button.labelSize, BOARD_BUTTON_LABEL_COLOR, HOME_LABEL)
       .onClick(goHome);
     this.context.keys.declare(this, { targets: () => [home], autofocus: true });
   }

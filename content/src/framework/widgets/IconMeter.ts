@@ -1,5 +1,6 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY } from '../atlas';
+import { speakAs } from '../access/spoken';
 
 const ICON_SCALE = 0.675;
 
@@ -22,9 +23,13 @@ export class IconMeter {
 
   constructor(private readonly options: IconMeterOptions) {
     const { scene, x, y, count, spacing = 50, onTexture } = options;
+    this.value = count;
     for (let i = 0; i < count; i += 1) {
       this.icons.push(scene.add.image(x + i * spacing, y, ATLAS_KEY, onTexture).setScale(ICON_SCALE));
     }
+    // The row is said once, by its first icon.
+    const said = () => `生命 ${this.value}`;
+    this.icons.forEach((icon, i) => speakAs(icon, i === 0 ? { text: said, news: said } : { text: () => '' }));
   }
 
   setValue(v: number): void {

@@ -2,6 +2,7 @@ import Phaser from 'phaser';
 import type { MarkupText } from './markupText';
 import { addMeterText, METER_FONT_SIZE, popText } from './popText';
 import { ATLAS_KEY } from '../atlas';
+import { speakAs } from '../access/spoken';
 
 const SHRUNK_FONT_SIZE = 44;
 
@@ -29,6 +30,8 @@ export class PointMeter {
     this.board = scene.add.image(x, y, ATLAS_KEY, look.boardFrame);
     this.text = addMeterText(scene, x, y, look.textOffset);
     this.value = initial;
+    const said = () => `積分 ${this.value}`;
+    speakAs(this.text, { text: said, news: said });
     this.show();
   }
 

@@ -2,11 +2,15 @@ import Phaser from 'phaser';
 import type { MarkupText } from './markupText';
 import { addMeterText, popText } from './popText';
 import { ATLAS_KEY } from '../atlas';
+import { speakAs } from '../access/spoken';
 
 const TICK_MS = 1000;
 const TEXT_DX = 28;
 const LOW_COLOR = '#ff0000';
 const LOW_BELOW = 10;
+/** The live region says the time every ten seconds and each of the last five. */
+const NEWS_EVERY = 10;
+const NEWS_LAST = 5;
 
 /** The countdown board; it counts whole seconds on the scene's clock, so a paused scene stops it. */
 export class TimerMeter {
@@ -28,6 +32,11 @@ export class TimerMeter {
     this.initial = seconds;
     this.board = scene.add.image(x, y, ATLAS_KEY, boardFrame);
     this.text = addMeterText(scene, x, y, TEXT_DX);
+    const said = () => `剩餘 ${this.value} 秒`;
+    speakAs(this.text, {
+      text: said,
+      news: () => (this.value % NEWS_EVERY === 0 || this.value <= NEWS_LAST ? said() : undefined),
+    });
     this.show();
     this.event = scene.time.addEvent({
       delay: TICK_MS,

@@ -1,6 +1,7 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
-import type { FocusTarget } from '../../framework/keys/FocusTarget';
+import type { FocusTarget, TargetAccess } from '../../framework/keys/FocusTarget';
+import { ATLAS_WORDS } from '../../../generated/atlasFrames';
 import { putBackIntoInput, takeOutOfInput } from '../../framework/widgets/takeOutOfInput';
 import { setPictureTint } from '../../framework/render/tint';
 import type { PlayCard } from './CardGrid';
@@ -65,6 +66,13 @@ export class FlipCard extends Phaser.GameObjects.Container implements PlayCard<F
 
   keyDown(): void {
     this.onRelease();
+  }
+
+  /** Said as a sighted player sees it: face down, its face's words, or those and paired. */
+  access(): TargetAccess {
+    const face = ATLAS_WORDS.flip[this.cardData.frame] ?? '';
+    const name = !this.face.visible ? '未翻開的牌卡' : this.isMatched ? `${face}（已配對）` : face;
+    return { role: 'cell', name };
   }
 
   /** The focus may rest on any card not yet paired, also while it turns. */

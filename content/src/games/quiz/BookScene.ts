@@ -3,7 +3,7 @@ import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
 import type { GameContext } from '../../framework/GameContext';
 import type { GameProfile } from '../../framework/GameProfile';
 import { SceneKey } from '../../framework/SceneKeys';
-import { goHome } from '../../framework/scenes/home';
+import { goHome, HOME_LABEL } from '../../framework/scenes/home';
 import { BoxPanel } from '../../framework/widgets/BoxPanel';
 import { addNineSlicePicture } from '../../framework/widgets/nineSlicePicture';
 import { addBoldText, addButton, addTitle, BUTTON_LABEL_COLOR, GOLD_BUTTON } from './look';
@@ -18,7 +18,7 @@ const POINTS_BOX = { x: 360, y: 360, width: 480, height: 120, frame: 'ns_9' sati
 const SLOT = { frame: 'ns_7' satisfies Frame, size: 184, inset: 40, xs: [150, 360, 570], ys: [560, 770] };
 const TREASURE = { dy: -10, scale: 0.8 };
 const NAME_TAG = { frame: 'tag_1' satisfies Frame, dy: 60, size: 22, color: '#fff' };
-const HOME = { y: 1000, labelSize: 40, label: '回遊戲選單' };
+const HOME = { y: 1000, labelSize: 40, label: HOME_LABEL };
 
 /**
  * "Result" of the Quiz game: the collection book over the backdrop and the boards beneath.

@@ -1,5 +1,6 @@
 import Phaser from 'phaser';
 import { ATLAS_KEY, type FrameOf } from '../../framework/atlas';
+import { speakAs } from '../../framework/access/spoken';
 import { HudMeter } from './HudMeter';
 
 const WIDTH = 180;
@@ -24,5 +25,7 @@ export class CoinMeter extends HudMeter {
       },
     });
     this.coin = scene.add.image(x + COIN.dx, y, ATLAS_KEY, COIN.frame);
+    // The coin picture says what the digits count.
+    speakAs(this.text, { text: () => `金幣 ${this.getValue()}` });
   }
 }

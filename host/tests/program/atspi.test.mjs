@@ -1,0 +1,91 @@
+// The real program as a screen reader on Linux gets it: WebKitGTK hands the page to AT-SPI (the
+// accessibility bus of at-spi2-core, started on demand in this D-Bus session), read here with
+// the Atspi bindings as Orca would. The home page's cards, a rules screen, a question's options,
+// and an option pressed through AT-SPI's action interface, which the game takes as its answer.
+//   FERNWAY_PROGRAM=build/host/fernway dbus-run-session -- node --test host/tests/program/atspi.test.mjs
+import assert from 'node:assert/strict';
+import { mkdtemp, rm } from 'node:fs/promises';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, test } from 'node:test';
+import { run, sleep, startDisplay, waitFor } from './display.mjs';
+import { startDriver, withProgram } from './webdriver.mjs';
+
+const PROGRAM = process.env.FERNWAY_PROGRAM;
+const READER = path.join(path.dirname(fileURLToPath(import.meta.url)), 'atspi_tree.py');
+/** Debian's Python, which has the Atspi introspection bindings (python3-gi, gir1.2-atspi-2.0). */
+const PYTHON = '/usr/bin/python3';
+/** A question's rows take no press for 300 ms after the last one; a little more here. */
+const ROW_GUARD_MS = 600;
+
+assert.ok(PROGRAM, 'FERNWAY_PROGRAM must name the built program');
+
+let display;
+let driver;
+let scratch;
+
+before(async () => {
+  scratch = await mkdtemp(path.join(os.tmpdir(), 'fernway-atspi-'));
+  display = await startDisplay();
+  driver = await startDriver(display.env);
+});
+
+after(async () => {
+  await driver?.stop();
+  await display?.stop();
+  await rm(scratch, { recursive: true, force: true });
+});
+
+async function reader(...args) {
+  const { code, stdout, stderr } = await run(PYTHON, [READER, ...args], display.env);
+  assert.equal(code, 0, stderr);
+  return JSON.parse(stdout);
+}
+
+/** The program's accessible objects as [role, name], once `ready` holds of them. */
+function treeWhen(ready, what) {
+  let last = [];
+  return waitFor(async () => {
+    last = await reader('dump');
+    return Array.isArray(last) && ready(last) && last;
+  }, `${what}; the tree was:\n${JSON.stringify(last)}`);
+}
+
+const named = (tree, role) => tree.filter(([r]) => r === role).map(([, n]) => n);
+
+test('AT-SPI: the home page’s cards, a rules screen, a question’s options; an option pressed is the answer', { timeout: 180_000 }, async () => {
+  await withProgram(driver, PROGRAM, path.join(scratch, 'atspi.exit'), async (session) => {
+    const home = await treeWhen((t) => named(t, 'link').length === 5, 'the home page’s five cards');
+    for (const card of named(home, 'link')) assert.match(card, /^開啟第\d關「.+」：.+/);
+    assert.ok(named(home, 'push button').includes('離開遊戲'));
+
+    await session.navigate('fernway://localhost/catch.html');
+    const rules = await treeWhen((t) => named(t, 'push button').includes('下一步'), 'the rules screen');
+    assert.ok(named(rules, 'heading').includes('遊戲說明'), 'its heading');
+    assert.ok(
+      rules.some(([, n]) => n.includes('於指定時間內，左右滑動下方的手機，接住可儲存雲端發票的載具。')) ||
+        (await session.execute("return document.querySelector('.access p').textContent")).startsWith('於指定時間內'),
+      'its text',
+    );
+
+    // Its buttons pressed as a screen reader presses them.
+    assert.equal((await reader('press', 'push button', '下一步')).pressed, true);
+    await treeWhen((t) => named(t, 'push button').includes('開始遊戲'), 'the rules’ second step');
+    await reader('press', 'push button', '開始遊戲');
+    await waitFor(() => session.execute("return Boolean(window.game?.scene.isActive('Main'))"), 'the play');
+    // No need to wait out the countdown.
+    await session.execute("window.game.scene.getScene('Hud').timerMeter.reset(1)");
+
+    const question = await treeWhen((t) => named(t, 'radio button').length === 4, 'the question’s four options');
+    const options = named(question, 'radio button');
+    assert.deepEqual(options.map((o) => o[0]), ['A', 'B', 'C', 'D']);
+    const right = await session.execute("return window.game.scene.getScene('Quiz').rows.findIndex((r) => r.right)");
+    const before = await session.execute("return window.game.registry.get('data').get('point')");
+    await sleep(ROW_GUARD_MS);
+    assert.equal((await reader('press', 'radio button', options[right])).pressed, true);
+    await waitFor(() => session.execute("return window.game.scene.getScene('Quiz').rows.length === 0"), 'the answer to be taken');
+    assert.equal(await session.execute("return window.game.registry.get('data').get('point')"), before + 50);
+    await treeWhen((t) => named(t, 'push button').includes('確定'), 'the answer’s button');
+  });
+});
