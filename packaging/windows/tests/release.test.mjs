@@ -226,6 +226,8 @@ test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, 
         // (ERROR_RESOURCE_DATA_NOT_FOUND).
         assert.deepEqual(log, [
           `setup: installing into ${location}`,
+          // Its renderers run in app containers, which must be able to read the folder.
+          'setup: runtime folder opened to app containers: icacls status 0',
           'setup: no WebView2 runtime in WebView2Runtime (the loader answered 0x80070714); ' +
             'it is offered at https://developer.microsoft.com/microsoft-edge/webview2/',
           'setup: installed, without a WebView2 runtime: exit status 3',
