@@ -175,8 +175,11 @@ export async function clickCanvas(page, x, y) {
   await page.mouse.click(p.x, p.y);
 }
 
-/** A mouse drag over the canvas, one game step between moves so that the game sees each. */
-export async function dragCanvas(page, from, to, { steps = 10 } = {}) {
+/**
+ * A mouse drag over the canvas, one game step after the press and after each move so that the
+ * game sees each; then the release and one more step, unless `release` is false or `settle` is.
+ */
+export async function dragCanvas(page, from, to, { steps = 10, release = true, settle = true } = {}) {
   const a = await canvasPoint(page, from.x, from.y);
   const b = await canvasPoint(page, to.x, to.y);
   await page.mouse.move(a.x, a.y);
@@ -186,8 +189,23 @@ export async function dragCanvas(page, from, to, { steps = 10 } = {}) {
     await page.mouse.move(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
     await runSteps(page, 1);
   }
+  if (!release) return;
   await page.mouse.up();
-  await runSteps(page, 1);
+  if (settle) await runSteps(page, 1);
+}
+
+/** From now on notes every question the game's dealer hands out, in order, in `window.dealt`. */
+export function recordDealtQuestions(page) {
+  return page.evaluate(() => {
+    const dealer = window.game.registry.get('quizManager');
+    const deal = dealer.getNext.bind(dealer);
+    window.dealt = [];
+    dealer.getNext = () => {
+      const q = deal();
+      window.dealt.push(q);
+      return q;
+    };
+  });
 }
 
 /**
