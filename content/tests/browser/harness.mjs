@@ -252,13 +252,22 @@ export async function useFingers(page) {
  * steps at a time: 1 stops in the very step it starts.
  */
 export async function waitForScene(page, key, { maxSteps = 600, every = 10 } = {}) {
-  for (let i = 0; i < maxSteps; i += every) {
-    const running = await page.evaluate(
-      (k) => Boolean(window.game?.scene?.isActive(k)),
-      key,
-    );
+  // Fetching and decoding files takes real time, which the paused clock does not measure: steps
+  // run while the page builds its game or a loader is busy count towards nothing, else a busy
+  // machine would spend the scene's budget of game time on them.
+  const loadingEnds = Date.now() + 120_000;
+  for (let i = 0; i < maxSteps; ) {
+    const { running, loading } = await page.evaluate((k) => {
+      const scenes = window.game?.scene;
+      return {
+        running: Boolean(scenes?.isActive(k)),
+        loading: !scenes || scenes.getScenes(false).some((scene) => scene.load?.isLoading()),
+      };
+    }, key);
     if (running) return;
+    if (loading && Date.now() > loadingEnds) throw new Error(`the page still loads its files, waiting for scene ${key}`);
     await runSteps(page, every);
+    if (!loading) i += every;
   }
   throw new Error(`scene ${key} did not start within ${maxSteps} steps`);
 }
