@@ -1,6 +1,7 @@
 // The one fake backend of the shell: it records what the shell asks of it, in order, as text.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,23 @@ class FakeShell final : public Shell, private SpareHomeView {
   }
 
   std::vector<std::string> calls;
+  // Where a test carries a load further, to a web view of its own.
+  std::function<void(const std::string&)> on_load;
 
   std::string title() const override { return FERNWAY_PRODUCT_NAME; }
   WindowSize inner_size() const override { return {1920, 940}; }
   double scale_factor() const override { return 1.5; }
   bool is_maximized() const override { return true; }
   void close() override { calls.push_back("close"); }
+
+  // The calls other than loads: what only a window does.
+  std::vector<std::string> window_calls() const {
+    std::vector<std::string> left;
+    for (const std::string& call : calls) {
+      if (!call.starts_with("load ")) left.push_back(call);
+    }
+    return left;
+  }
 
   // How many calls begin with `what`.
   int count(std::string_view what) const {
@@ -37,7 +49,10 @@ class FakeShell final : public Shell, private SpareHomeView {
   }
 
  private:
-  void load(const std::string& address) override { calls.push_back("load " + address); }
+  void load(const std::string& address) override {
+    calls.push_back("load " + address);
+    if (on_load) on_load(address);
+  }
   void show_crash_page(const CrashPageText& text) override {
     calls.push_back("crash page " + std::string(text.message) + " / " +
                     std::string(text.reload_label));
