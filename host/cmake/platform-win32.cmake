@@ -17,6 +17,17 @@ macro(fernway_find_brotli)
   endforeach()
 endmacro()
 
+# The WebView2 SDK: the Microsoft.Web.WebView2 NuGet package's folder, which scripts/windows.sh
+# restores at the version host/cmake/webview2-sdk.txt pins; its header and the x64 loader that
+# the program loads, the installers carry and the tests use.
+set(FERNWAY_WEBVIEW2_SDK "" CACHE PATH "The restored Microsoft.Web.WebView2 package folder")
+set(WEBVIEW2_INCLUDE ${FERNWAY_WEBVIEW2_SDK}/build/native/include)
+set(WEBVIEW2_LOADER ${FERNWAY_WEBVIEW2_SDK}/build/native/x64/WebView2Loader.dll)
+if(NOT FERNWAY_CORE_ONLY AND (NOT EXISTS ${WEBVIEW2_INCLUDE}/WebView2.h OR NOT EXISTS ${WEBVIEW2_LOADER}))
+  message(FATAL_ERROR "FERNWAY_WEBVIEW2_SDK (${FERNWAY_WEBVIEW2_SDK}) holds no WebView2 SDK: "
+                      "scripts/windows.sh restores it")
+endif()
+
 # The content and program tests run in the Linux build; this one runs its own under wine.
 set(FERNWAY_NATIVE_TESTS OFF)
 
