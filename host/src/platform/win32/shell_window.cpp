@@ -14,8 +14,6 @@ namespace {
 
 constexpr const wchar_t* kWindowClass = L"fernway.main";
 constexpr int kLogicalDpi = USER_DEFAULT_SCREEN_DPI;
-// The crash page's button; Enter presses it, as the default button of a dialog.
-constexpr int kReloadButton = IDOK;
 // Posted from WebView2's callbacks, so that the window acts from its own message loop, once
 // the callback has returned: the page bridge is in place (the first page may load), running
 // cannot go on (the window ends), the browser process has gone (the web view is made again).
@@ -228,7 +226,10 @@ void ShellWindow::renew_web_view() {
 }
 
 void ShellWindow::load(const std::string& address) {
-  hide_crash_page();
+  if (crash_page_.shown()) {
+    crash_page_.hide();
+    show_view_as_due();
+  }
   if (view_) {
     try {
       view_->navigate(address);
@@ -243,58 +244,28 @@ void ShellWindow::load(const std::string& address) {
 
 // A plain page of the window's own in place of the web view: the text and a reload button.
 void ShellWindow::show_crash_page(const CrashPageText& text) {
-  if (crash_text_ == nullptr) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                               GetDpiForWindow(window_));
-    metrics.lfMessageFont.lfHeight *= 2;  // read from across the room
-    crash_font_.reset(CreateFontIndirectW(&metrics.lfMessageFont));
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    crash_text_ = CreateWindowExW(0, L"STATIC", widen(text.message).c_str(),
-                                  WS_CHILD | SS_CENTER | SS_CENTERIMAGE, 0, 0, 0, 0, window_,
-                                  nullptr, instance, nullptr);
-    crash_button_ = CreateWindowExW(0, L"BUTTON", widen(text.reload_label).c_str(),
-                                    WS_CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, window_,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kReloadButton)),
-                                    instance, nullptr);
-    for (HWND part : {crash_text_, crash_button_}) {
-      SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(crash_font_.get()), TRUE);
-    }
-  }
-  layout();
-  ShowWindow(crash_text_, SW_SHOW);
-  ShowWindow(crash_button_, SW_SHOW);
+  RECT client{};
+  GetClientRect(window_, &client);
+  crash_page_.show(text, client, scale_factor());
   show_view_as_due();
-  SetFocus(crash_button_);
-}
-
-void ShellWindow::hide_crash_page() {
-  if (!crash_page_shown()) return;
-  ShowWindow(crash_text_, SW_HIDE);
-  ShowWindow(crash_button_, SW_HIDE);
-  show_view_as_due();
+  crash_page_.focus();
 }
 
 // The page shows unless the window is minimised (the page then sees itself hidden, and a play
 // stops) or the crash page stands in its place.
 void ShellWindow::show_view_as_due() {
-  if (view_) view_->set_visible(!minimized_ && !crash_page_shown());
-}
-
-bool ShellWindow::crash_page_shown() const {
-  return crash_button_ != nullptr && IsWindowVisible(crash_button_);
+  if (view_) view_->set_visible(!minimized_ && !crash_page_.shown());
 }
 
 bool ShellWindow::crash_page_key(MSG& message) {
-  return crash_page_shown() && IsDialogMessageW(window_, &message);
+  return crash_page_.key(message);
 }
 
 // The keys go where the player looks: the page, or the crash page's button when it is shown.
 void ShellWindow::give_focus() {
   if (minimized_) return;
-  if (crash_page_shown()) {
-    SetFocus(crash_button_);
+  if (crash_page_.shown()) {
+    crash_page_.focus();
   } else if (view_) {
     view_->focus();
   }
@@ -314,16 +285,7 @@ void ShellWindow::layout() {
   RECT client{};
   GetClientRect(window_, &client);
   if (view_) view_->set_bounds(client);
-  if (crash_text_ == nullptr) return;
-  const double scale = scale_factor();
-  const int width = client.right;
-  const int middle = client.bottom / 2;
-  const int text_height = static_cast<int>(80 * scale);
-  const int button_width = static_cast<int>(200 * scale);
-  const int button_height = static_cast<int>(56 * scale);
-  MoveWindow(crash_text_, 0, middle - text_height, width, text_height, TRUE);
-  MoveWindow(crash_button_, (width - button_width) / 2, middle + static_cast<int>(16 * scale),
-             button_width, button_height, TRUE);
+  crash_page_.layout(client, scale_factor());
 }
 
 // The restored (not maximized) size: the configured client area in this monitor's pixels.
@@ -372,6 +334,7 @@ LRESULT CALLBACK ShellWindow::window_proc(HWND window, UINT message, WPARAM wpar
     auto* created = reinterpret_cast<const CREATESTRUCTW*>(lparam);
     auto* self = static_cast<ShellWindow*>(created->lpCreateParams);
     self->window_ = window;
+    self->crash_page_.attach(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<ShellWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -395,12 +358,9 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       if (view_) view_->parent_moved();
       return 0;
     case WM_CTLCOLORSTATIC:
-      if (reinterpret_cast<HWND>(lparam) == crash_text_) {
-        // The text on the page's own background, not on the grey of a dialog.
-        const auto context = reinterpret_cast<HDC>(wparam);
-        SetBkColor(context, GetSysColor(COLOR_WINDOW));
-        SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+      if (const auto colours =
+              crash_page_.colour(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam))) {
+        return *colours;
       }
       return DefWindowProcW(window, message, wparam, lparam);
     case kBridgeReady:
@@ -430,7 +390,7 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       }
       return DefWindowProcW(window, message, wparam, lparam);
     case WM_COMMAND:
-      if (LOWORD(wparam) == kReloadButton && crash_page_shown()) {
+      if (LOWORD(wparam) == CrashPage::kReloadButton && crash_page_.shown()) {
         go_home();
         return 0;
       }

@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "context.hpp"
+#include "crash_page.hpp"
 #include "failure.hpp"
 #include "shell.hpp"
 #include "webview.hpp"
@@ -21,11 +22,6 @@ struct IconDeleter {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };
 using IconPtr = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
-
-struct FontDeleter {
-  void operator()(HFONT font) const { DeleteObject(font); }
-};
-using FontPtr = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
 class ShellWindow final : public Shell {
  public:
@@ -66,9 +62,7 @@ class ShellWindow final : public Shell {
   void layout();
   void give_focus();
   void resized(WPARAM kind);
-  bool crash_page_shown() const;
   void show_view_as_due();
-  void hide_crash_page();
 
   const WebView2Loader& loader_;
   std::wstring user_data_folder_;
@@ -85,9 +79,7 @@ class ShellWindow final : public Shell {
   std::optional<std::string> renewed_address_;  // for the web view to be made anew
   ComPtr<ICoreWebView2Environment> environment_;
   std::unique_ptr<WebView> view_;  // once WebView2 has made it
-  HWND crash_text_ = nullptr;      // the crash page's text and button, made when first shown
-  HWND crash_button_ = nullptr;
-  FontPtr crash_font_;
+  CrashPage crash_page_;
 };
 
 // Dispatches messages until the window has gone; returns the exit status it ended with (see
