@@ -21,21 +21,9 @@ constexpr UINT kBridgeReady = WM_APP + 1;
 constexpr UINT kFailed = WM_APP + 2;
 constexpr UINT kBrowserExited = WM_APP + 3;
 constexpr UINT kRenewView = WM_APP + 4;  // the page's process is stuck: a new web view
-// A runtime that is updating, or a machine still starting, may refuse the environment for a
-// moment: a few attempts a second apart before it counts.
-constexpr int kEnvironmentAttempts = 3;
-constexpr UINT kEnvironmentRetryMs = 1000;
-constexpr UINT_PTR kEnvironmentRetryTimer = 1;
 
 [[noreturn]] void fail_system(std::string_view what) {
   throw RunError(FailureKind::system, system_error(what, GetLastError()));
-}
-
-// Another attempt would meet the same answer: no runtime, a call the program gets wrong, or
-// what only the player can change (the profile folder, another copy running).
-bool is_lasting(HRESULT result) {
-  return result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || result == E_INVALIDARG ||
-         environment_failure_kind(result) != FailureKind::web_view;
 }
 
 // A 32-bit icon from straight-alpha RGBA rows (the system wants BGRA; the mask goes unused
@@ -91,8 +79,14 @@ DWORD window_style(const WindowConfig& config) {
 ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context,
                          const WebView2Loader& loader)
     : Shell(context, kContentOrigin),
-      loader_(loader),
-      user_data_folder_(user_data_folder(context.identity.identifier)),
+      maker_(loader, user_data_folder(context.identity.identifier),
+             WebViewMaker::Reports{
+                 [this](ICoreWebView2Environment* environment, ICoreWebView2Controller* made) {
+                   environment_ = environment;
+                   web_view_made(made);
+                 },
+                 [this](RunFailure failure) { fail(std::move(failure)); },
+             }),
       restored_{context.window.width, context.window.height},
       icon_(icon_from_rgba(context.window_icon, kWindowIconSize)) {
   if (!icon_) fail_system("cannot make the window icon");
@@ -111,11 +105,10 @@ ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context,
   ShowWindow(window_, config.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
-  start_web_view();
+  maker_.start(window_);
 }
 
 ShellWindow::~ShellWindow() {
-  *alive_ = false;
   view_.reset();
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -131,54 +124,6 @@ void ShellWindow::fail(RunFailure failure) {
   PostMessageW(window_, kFailed, 0, 0);
 }
 
-// The environment, then the controller on this window, each when WebView2 has made it; then
-// the web view takes over, and a page loads once the page bridge is in place. The window may
-// have closed by the time WebView2 answers: then the answer is let go.
-void ShellWindow::start_web_view() {
-  making_web_view_ = true;
-  ++environment_attempts_;
-  auto made_controller = make_handler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
-      [this, alive = alive_](HRESULT result, ICoreWebView2Controller* controller) {
-        if (!*alive || window_ == nullptr) return S_OK;
-        if (FAILED(result)) {
-          fail({FailureKind::web_view, hresult_error("cannot make the web view", result)});
-        } else {
-          web_view_made(controller);
-        }
-        return S_OK;
-      });
-  auto made_environment = make_handler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
-      [this, alive = alive_, made_controller](HRESULT result,
-                                              ICoreWebView2Environment* environment) {
-        if (!*alive || window_ == nullptr) return S_OK;
-        if (FAILED(result)) {
-          environment_failed(result);
-          return S_OK;
-        }
-        environment_ = environment;
-        const HRESULT asked =
-            environment->CreateCoreWebView2Controller(window_, made_controller.Get());
-        if (FAILED(asked)) {
-          fail({FailureKind::web_view, hresult_error("cannot make the web view", asked)});
-        }
-        return S_OK;
-      });
-  const HRESULT started = loader_.create_environment(user_data_folder_, made_environment.Get());
-  if (FAILED(started)) environment_failed(started);
-}
-
-void ShellWindow::environment_failed(HRESULT result) {
-  if (!is_lasting(result) && environment_attempts_ < kEnvironmentAttempts &&
-      SetTimer(window_, kEnvironmentRetryTimer, kEnvironmentRetryMs, nullptr) != 0) {
-    return;
-  }
-  const FailureKind kind = environment_failure_kind(result);
-  const std::string what = kind == FailureKind::profile_folder
-                               ? "cannot write the profile folder " + narrow(user_data_folder_)
-                               : std::string("cannot start the WebView2 runtime");
-  fail({kind, hresult_error(what, result)});
-}
-
 void ShellWindow::web_view_made(ICoreWebView2Controller* controller) {
   try {
     view_ = std::make_unique<WebView>(*this, environment_.Get(), controller,
@@ -191,8 +136,6 @@ void ShellWindow::web_view_made(ICoreWebView2Controller* controller) {
     fail(error.failure());
     return;
   }
-  making_web_view_ = false;
-  environment_attempts_ = 0;
   layout();
   show_view_as_due();
 }
@@ -239,7 +182,7 @@ void ShellWindow::load(const std::string& address) {
     return;
   }
   waiting_address_ = address;  // the page the web view shows once it is made
-  if (!making_web_view_) start_web_view();
+  maker_.start(window_);
 }
 
 // A plain page of the window's own in place of the web view: the text and a reload button.
@@ -383,9 +326,8 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       DestroyWindow(window);
       return 0;
     case WM_TIMER:
-      if (wparam == kEnvironmentRetryTimer) {
-        KillTimer(window, kEnvironmentRetryTimer);
-        start_web_view();
+      if (wparam == WebViewMaker::kRetryTimer) {
+        maker_.retry();
         return 0;
       }
       return DefWindowProcW(window, message, wparam, lparam);
@@ -407,6 +349,7 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       view_.reset();  // the controller closes while its window still exists
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       window_ = nullptr;
+      maker_.window_gone();
       // The only window: the program ends with it.
       PostQuitMessage(failure_ ? kStartupFailureStatus : 0);
       return 0;

@@ -13,6 +13,7 @@
 #include "crash_page.hpp"
 #include "failure.hpp"
 #include "shell.hpp"
+#include "web_view_maker.hpp"
 #include "webview.hpp"
 #include "webview2_loader.hpp"
 
@@ -52,8 +53,6 @@ class ShellWindow final : public Shell {
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void set_restored_size();
-  void start_web_view();
-  void environment_failed(HRESULT result);
   void web_view_made(ICoreWebView2Controller* controller);
   void browser_process_exited();
   void drop_web_view();
@@ -64,16 +63,11 @@ class ShellWindow final : public Shell {
   void resized(WPARAM kind);
   void show_view_as_due();
 
-  const WebView2Loader& loader_;
-  std::wstring user_data_folder_;
+  WebViewMaker maker_;
   WindowSize restored_;  // logical pixels of the client area
   IconPtr icon_;
   HWND window_ = nullptr;  // null once destroyed: nothing more is started or reported
-  // Whether the window still exists, for WebView2's callbacks that may come after it.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::optional<RunFailure> failure_;
-  int environment_attempts_ = 0;
-  bool making_web_view_ = false;
   bool minimized_ = false;
   std::optional<std::string> waiting_address_;  // for the web view being made
   std::optional<std::string> renewed_address_;  // for the web view to be made anew
