@@ -27,9 +27,8 @@ step() {
   fi
   summary+=("$outcome  $name ($(((SECONDS - started) / 60)) min $(((SECONDS - started) % 60)) s)")
 }
-# One at a time: the browser and program tests share two cores with a browser, a display and a
-# web view each, and two at a time has not yet been shown steady over many runs.
-step "tests (build)" ctest --test-dir build --output-on-failure --timeout 900
+# Two at a time: most tests wait on a browser, a display or a web view more than they compute.
+step "tests (build)" ctest --test-dir build --output-on-failure --timeout 900 --parallel 2
 step "host core under AddressSanitizer and UBSan (build-sanitize)" \
   ctest --test-dir build-sanitize --output-on-failure --timeout 900
 step "Windows x64: cross build, core, table and window tests under wine (build-windows)" \

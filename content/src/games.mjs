@@ -11,7 +11,8 @@
 //   title        the title on the card and in the card's name for assistive technology
 //   card         the card's picture under assets/images/ and what the card's name says the game is
 //   backdrop     the page background under assets/game-assets/ and the colour of the side masks
-//   flow         how the scenes follow one another in a play (a key of SCENE_FLOWS)
+//   flow         the scene states a play of the game passes through (a key of SCENE_FLOWS), which
+//                random play checks the running scenes against; the scenes follow their own code
 //   questionSet  the number of the game's set in data/question-bank.json
 export const GAMES = /** @type {const} */ ([
   {

@@ -104,7 +104,7 @@ class RandomPlayer {
     throw new Broken(`${this.game}, seed ${this.seed}, action ${this.action}: ${what}`);
   }
 
-  /** Opens the home page; false when the game's page builds no game yet. */
+  /** Opens the home page, then the game. */
   async open() {
     const opened = await openPage(this.browser, `${this.origin}/index.html`, { clockAt: CLOCK_AT });
     Object.assign(this, opened);
@@ -118,10 +118,8 @@ class RandomPlayer {
       this.page.click(`a[href="./${this.game}.html"]`),
     ]);
     await this.page.waitForLoadState('load');
-    if (!(await this.page.evaluate(() => window.game !== undefined))) return false;
     await waitForScene(this.page, 'Menu', { maxSteps: 1200 });
     this.plays += 1;
-    return true;
   }
 
   /** A point anywhere on the canvas, in page pixels. */
@@ -253,11 +251,7 @@ class RandomPlayer {
 
   async run(actions) {
     const started = Date.now();
-    if (!(await this.open())) {
-      console.log(`${this.game}: its page builds no game yet; skipped`);
-      await this.context.close();
-      return;
-    }
+    await this.open();
     // A value that fails its seal would be reset quietly; here it counts as broken.
     await this.page.exposeFunction('noteTamper', (key) => this.errors.push(`tamper-detected: ${key}`));
     const watchTamper = () =>
@@ -269,7 +263,7 @@ class RandomPlayer {
         // A play ended and its button led home (or the Hud's way home was taken): start again.
         await this.page.setViewportSize(VIEWPORTS[0]);
         await this.page.waitForLoadState('load');
-        if (!(await this.startFromHome())) this.fail('the game page came back without its game');
+        await this.startFromHome();
         await watchTamper();
       }
       this.done = this.action;

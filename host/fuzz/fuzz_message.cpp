@@ -1,7 +1,6 @@
-// libFuzzer target: any page message, from any caller, inside the bridge's envelope, gets one
-// answer under its id and never closes the window unless it is the one well-formed close request
-// from the content; the same text as a whole envelope gets an answer or none, never a crash; no
-// message loads a page or shows the crash page.
+// libFuzzer target: any text from any caller gets an answer or none, never a crash; any object,
+// given an id, gets one answer under that id and never closes the window unless it is the one
+// well-formed close request from the content; no message loads a page or shows the crash page.
 // Input: "CALLER_URL\nMESSAGE", or just MESSAGE from the home page.
 #include <cstddef>
 #include <cstdint>
@@ -23,23 +22,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     caller = input.substr(0, newline);
     message = input.substr(newline + 1);
   }
-  fernway::fuzzing::CountingShell shell;
-  const std::string request = nlohmann::json{{"id", 1}, {"message", message}}.dump(
-      -1, ' ', false, nlohmann::json::error_handler_t::replace);
-  const auto answer = shell.receive_message(request, caller);
+  fernway::testing::FakeShell shell(fernway::fuzzing::fixture().store());
+  // The text as it came: an answer or none, never a crash; never more than one close.
+  if (const auto whole = shell.receive_message(message, caller)) {
+    if (!nlohmann::json::accept(*whole)) __builtin_trap();
+  }
+  if (shell.calls.size() != std::size_t(shell.count("close")) || shell.count("close") > 1) {
+    __builtin_trap();
+  }
+  // An object of the text's, as a request under an id of the page's: one answer, under that id.
+  if (message.size() > fernway::RequestRouter::kMaxMessageBytes) return 0;
+  nlohmann::json request = nlohmann::json::parse(message, nullptr, false);
+  if (!request.is_object()) return 0;
+  request["id"] = 1;
+  fernway::testing::FakeShell fresh(fernway::fuzzing::fixture().store());
+  const auto answer = fresh.receive_message(
+      request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace), caller);
   if (!answer) __builtin_trap();
   const auto reply = nlohmann::json::parse(*answer);
   const bool ok = reply.at("ok").get<bool>();
-  const auto& payload = reply.at("payload").get_ref<const std::string&>();
-  // A refusal never acts on the window, and a result is always JSON text.
-  if (reply.at("id") != 1 || shell.closes > 1 || (!ok && shell.closes != 0) ||
-      (ok && !nlohmann::json::accept(payload)) || shell.loads != 0 || shell.crash_pages != 0) {
-    __builtin_trap();
-  }
-  const int closes = shell.closes;
-  if (const auto whole = shell.receive_message(message, caller)) {
-    if (!nlohmann::json::accept(*whole)) __builtin_trap();
-  } else if (shell.closes != closes) {
+  const int closes = fresh.count("close");
+  // A refusal never acts on the window; closing is the only thing a request may do to it.
+  if (reply.at("id") != 1 || closes > 1 || (!ok && closes != 0) ||
+      (!ok && !reply.at("payload").is_string()) || fresh.calls.size() != std::size_t(closes)) {
     __builtin_trap();
   }
   return 0;

@@ -8,7 +8,7 @@
 #include "fuzz_shell.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const fernway::fuzzing::CountingShell shell;
+  static const fernway::testing::FakeShell shell(fernway::fuzzing::fixture().store());
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   // A path on the origin always ends in some page of the store.
   fernway::ContentAnswer answer = shell.answer_content(shell.origin() + std::string(input));

@@ -1,12 +1,9 @@
 // fernway-pack: compresses the served content tree into the C++ source of the asset table.
 //
-//   fernway-pack --tree DIR --manifest FILE --pending FILE --out FILE.cpp
-//   fernway-pack --tree DIR --manifest FILE --pending FILE --check
+//   fernway-pack --tree DIR --manifest FILE --out FILE.cpp
 //   fernway-pack --tree DIR --out FILE.cpp          (fixtures: no manifest)
 //
-// With a manifest, every file must be listed, and every listed key must exist unless it is
-// pending; a pending key that exists is refused too, so the pending list only shrinks.
-// --check verifies that and prints the pending keys.
+// With a manifest, the tree holds exactly the listed keys.
 #include <brotli/encode.h>
 
 #include <algorithm>
@@ -35,9 +32,7 @@ namespace {
 struct Options {
   fs::path tree;
   std::optional<fs::path> manifest;
-  std::optional<fs::path> pending;
-  std::optional<fs::path> out;
-  bool check = false;
+  fs::path out;
 };
 
 std::string read_file(const fs::path& path) {
@@ -77,18 +72,13 @@ std::map<std::string, fs::path> scan_tree(const fs::path& tree) {
 
 // Returns the problems; prints nothing.
 std::vector<std::string> check_against_manifest(const std::map<std::string, fs::path>& files,
-                                                const std::set<std::string>& manifest,
-                                                const std::set<std::string>& pending) {
+                                                const std::set<std::string>& manifest) {
   std::vector<std::string> problems;
-  for (const auto& key : pending) {
-    if (!manifest.contains(key)) problems.push_back("pending key not in the manifest: " + key);
-    if (files.contains(key)) problems.push_back("pending key exists now, unlist it: " + key);
-  }
   for (const auto& [key, path] : files) {
     if (!manifest.contains(key)) problems.push_back("file not in the manifest: " + key);
   }
   for (const auto& key : manifest) {
-    if (!files.contains(key) && !pending.contains(key)) problems.push_back("missing: " + key);
+    if (!files.contains(key)) problems.push_back("missing: " + key);
   }
   return problems;
 }
@@ -217,21 +207,14 @@ Options parse(int argc, char** argv) {
       o.tree = value();
     } else if (arg == "--manifest") {
       o.manifest = value();
-    } else if (arg == "--pending") {
-      o.pending = value();
     } else if (arg == "--out") {
       o.out = value();
-    } else if (arg == "--check") {
-      o.check = true;
     } else {
       throw std::runtime_error("unknown argument " + arg);
     }
   }
   if (o.tree.empty()) throw std::runtime_error("--tree is required");
-  if (o.manifest.has_value() != o.pending.has_value()) {
-    throw std::runtime_error("--manifest and --pending go together");
-  }
-  if (o.check ? !o.manifest : !o.out) throw std::runtime_error("nothing to do");
+  if (o.out.empty()) throw std::runtime_error("--out is required");
   return o;
 }
 
@@ -242,22 +225,14 @@ int main(int argc, char** argv) {
     Options options = parse(argc, argv);
     auto files = scan_tree(options.tree);
     if (options.manifest) {
-      auto manifest = read_key_list(*options.manifest);
-      auto pending = read_key_list(*options.pending);
-      auto problems = check_against_manifest(files, manifest, pending);
+      auto problems = check_against_manifest(files, read_key_list(*options.manifest));
       if (!problems.empty()) {
         for (const auto& p : problems) std::cerr << "fernway-pack: " << p << "\n";
         std::cerr << "fernway-pack: the content tree does not match content/manifest.txt\n";
         return 1;
       }
-      if (options.check) {
-        std::cout << pending.size() << " of " << manifest.size()
-                  << " keys not produced by the content build yet\n";
-        for (const auto& key : pending) std::cout << "  " << key << "\n";
-        return 0;
-      }
     }
-    write_if_changed(*options.out, generate(files));
+    write_if_changed(options.out, generate(files));
     return 0;
   } catch (const std::exception& e) {
     std::cerr << "fernway-pack: " << e.what() << "\n";

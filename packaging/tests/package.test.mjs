@@ -11,15 +11,14 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { run, startDisplay } from '../../host/tests/program/display.mjs';
 import { HOME, startDriver, withProgram } from '../../host/tests/program/webdriver.mjs';
+import { IDENTIFIER, PRODUCT_NAME, VERSION } from '../../host/tests/identity.mjs';
 
 const SOURCE = process.env.FERNWAY_SOURCE_DIR;
 const BUILD = process.env.FERNWAY_PACKAGE_BUILD;
 assert.ok(SOURCE && BUILD, 'FERNWAY_SOURCE_DIR and FERNWAY_PACKAGE_BUILD must be set');
 
 const NAME = 'fernway';
-const VERSION = '1.0.1';
-const IDENTIFIER = 'com.quillo.fernway';
-const TITLE = '雲杉漫遊記';
+const TITLE = PRODUCT_NAME;
 const ICON_SIZES = [16, 24, 32, 48, 64, 256];
 const PROGRAM = `/usr/bin/${NAME}`;
 const DESKTOP = `/usr/share/applications/${IDENTIFIER}.desktop`;

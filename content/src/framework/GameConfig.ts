@@ -26,7 +26,7 @@ export function makeGameConfig(profile: GameProfile): Phaser.Types.Core.GameConf
       global: [{ key: 'rexBBCodeTextPlugin', plugin: BBCodeTextPlugin, start: true }],
       scene: [
         { key: 'rexUI', plugin: RexUiPlugin, mapping: 'rexUI' },
-        { key: 'canvasDrawing', plugin: CanvasDrawingPlugin, mapping: 'canvasDrawing' },
+        { key: 'canvasDrawing', plugin: CanvasDrawingPlugin },
       ],
     },
     // A timer drives the loop so that play moving a fixed amount per step runs at the same

@@ -30,8 +30,8 @@ export interface GameProfile<N extends GameName = GameName> {
   /** The shared question scene's look and flow (the Quiz game's trials extend the scene). */
   readonly question?: QuestionProfile<FrameOf<N>>;
   readonly result?: ResultProfile<FrameOf<N>>;
-  /** The scene under each of the six keys; a game whose play is not built yet has none. */
-  readonly scenes?: GameScenes;
+  /** The scene under each of the six keys. */
+  readonly scenes: GameScenes;
 }
 
 /** A name of the game list. */
@@ -50,7 +50,7 @@ export type ProfileWith<S extends ProfileSection, N extends GameName = GameName>
  * that takes such a profile. A shared scene whose section the game left out does not compile.
  */
 export type GameProfileWith<N extends GameName, S extends ProfileSection> = ProfileWith<S, N> & {
-  readonly scenes?: GameScenes<GameProfileWith<N, S>>;
+  readonly scenes: GameScenes<GameProfileWith<N, S>>;
 };
 
 /**
@@ -196,9 +196,4 @@ export interface ResultProfile<F extends string> {
   /** Flip game: a win adds the seconds left to the points shown, with a line saying so. */
   readonly timeBonus?: { readonly size: number; readonly color: string; readonly aboveBox: number };
   readonly button: { readonly frame: F; readonly y: BoardY; readonly labelSize: number };
-}
-
-/** Whether the page has everything needed to build its game. */
-export function isPlayable(profile: GameProfile): profile is GameProfile & { scenes: GameScenes } {
-  return profile.scenes !== undefined;
 }

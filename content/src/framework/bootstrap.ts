@@ -26,7 +26,7 @@ interface PageParts {
   hint: HTMLElement;
   masks: HTMLElement[];
   /** The game's canvas fitted to the window as it is now; undefined without a game. */
-  fittedCanvas: () => HTMLCanvasElement | undefined;
+  fittedCanvas: () => HTMLCanvasElement;
   layout: GameProfile['layout'];
 }
 
@@ -45,8 +45,6 @@ export function updateLayout(parts: PageParts, win: Window = window): void {
   win.cancelAnimationFrame(pendingMaskFrame);
   pendingMaskFrame = win.requestAnimationFrame(() => {
     const canvas = parts.fittedCanvas();
-    // A page whose game is not built has no bands to tint.
-    if (!canvas) return;
     const canvasWidth = canvas.clientWidth;
     const band = Math.max(0, (W - canvasWidth) / 2);
     for (const mask of parts.masks) {
@@ -62,7 +60,7 @@ export function updateLayout(parts: PageParts, win: Window = window): void {
  */
 export function bootstrapGame(
   profile: GameProfile,
-  buildGame: (gameElement: HTMLElement) => Phaser.Game | undefined,
+  buildGame: (gameElement: HTMLElement) => Phaser.Game,
   doc: Document = document,
 ): void {
   const win = doc.defaultView ?? window;
@@ -85,13 +83,12 @@ export function bootstrapGame(
 
   win.addEventListener('load', () => {
     const game = buildGame(gameElement);
-    if (game) win.game = game;
+    win.game = game;
     const parts: PageParts = {
       hint,
       masks,
       layout: profile.layout,
       fittedCanvas: () => {
-        if (!game) return undefined;
         // The framework refits on its own next step, which a timer may run after this tick.
         if (game.scale.getParentBounds()) game.scale.refresh();
         return game.canvas;

@@ -10,6 +10,7 @@ import {
   expectNoErrors,
   launchBrowser,
   openPage,
+  recordDealtQuestions,
   runSteps,
   useBrowserSession,
   waitForScene,
@@ -104,10 +105,8 @@ test('a whole Catch play: home card, rules, dragging the phone, question, result
   await page.evaluate(() => {
     window.pointChanges = [];
     window.game.registry.events.on('changedata-point', (_s, value, delta) => window.pointChanges.push({ value, delta }));
-    const dealer = window.game.registry.get('quizManager');
-    const deal = dealer.getNext.bind(dealer);
-    dealer.getNext = () => (window.dealt = deal());
   });
+  await recordDealtQuestions(page);
   await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
   await waitForScene(page, 'Main', { maxSteps: 60 });
   state = await readGame(page);
@@ -158,7 +157,7 @@ test('a whole Catch play: home card, rules, dragging the phone, question, result
   assert.equal(frozen.timer, 0);
 
   // A right answer adds 50 at once, and the paused board shows it.
-  const dealt = await page.evaluate(() => window.dealt);
+  const [dealt] = await page.evaluate(() => window.dealt);
   assert.equal(dealt.type, '雲端發票');
   const rows = await page.evaluate(() =>
     window.game.scene

@@ -12,6 +12,7 @@ import {
   expectNoErrors,
   openPage,
   randomPlaySeed,
+  recordDealtQuestions,
   runSteps,
   seededRandom,
   STEP_MS,
@@ -231,11 +232,7 @@ test('the hand comes back over a card as soon as it takes clicks again, without 
 
 test('three pairs open the question over the frozen countdown; the seconds left become a bonus', async () => {
   const { page, context, errors } = await startPlay();
-  await page.evaluate(() => {
-    const dealer = window.game.registry.get('quizManager');
-    const deal = dealer.getNext.bind(dealer);
-    dealer.getNext = () => (window.dealt = deal());
-  });
+  await recordDealtQuestions(page);
   // Let a few seconds pass so that the bonus differs from the full minute.
   await runSteps(page, 4 * 60);
   let state = await readGame(page);
@@ -275,7 +272,7 @@ test('three pairs open the question over the frozen countdown; the seconds left 
   assert.deepEqual([state.timer, state.tags.at(-1).alpha], [secondsLeft, fading], 'the countdown and the fade stand still');
 
   // A right answer: 50 points in the store, the bonus only on the result.
-  const dealt = await page.evaluate(() => window.dealt);
+  const [dealt] = await page.evaluate(() => window.dealt);
   assert.match(dealt.type, /^(使用牌照稅|房屋稅|地價稅|繳稅管道|稅捐稽徵法|綜合所得稅|營利事業所得稅)$/);
   const row = await rightRow(page, dealt.answer - 1);
   await clickCanvas(page, row.x, row.y);

@@ -175,8 +175,11 @@ export async function clickCanvas(page, x, y) {
   await page.mouse.click(p.x, p.y);
 }
 
-/** A mouse drag over the canvas, one game step between moves so that the game sees each. */
-export async function dragCanvas(page, from, to, { steps = 10 } = {}) {
+/**
+ * A mouse drag over the canvas, one game step after the press and after each move so that the
+ * game sees each; then the release and one more step, unless `release` is false or `settle` is.
+ */
+export async function dragCanvas(page, from, to, { steps = 10, release = true, settle = true } = {}) {
   const a = await canvasPoint(page, from.x, from.y);
   const b = await canvasPoint(page, to.x, to.y);
   await page.mouse.move(a.x, a.y);
@@ -186,8 +189,23 @@ export async function dragCanvas(page, from, to, { steps = 10 } = {}) {
     await page.mouse.move(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
     await runSteps(page, 1);
   }
+  if (!release) return;
   await page.mouse.up();
-  await runSteps(page, 1);
+  if (settle) await runSteps(page, 1);
+}
+
+/** From now on notes every question the game's dealer hands out, in order, in `window.dealt`. */
+export function recordDealtQuestions(page) {
+  return page.evaluate(() => {
+    const dealer = window.game.registry.get('quizManager');
+    const deal = dealer.getNext.bind(dealer);
+    window.dealt = [];
+    dealer.getNext = () => {
+      const q = deal();
+      window.dealt.push(q);
+      return q;
+    };
+  });
 }
 
 /**
@@ -234,13 +252,22 @@ export async function useFingers(page) {
  * steps at a time: 1 stops in the very step it starts.
  */
 export async function waitForScene(page, key, { maxSteps = 600, every = 10 } = {}) {
-  for (let i = 0; i < maxSteps; i += every) {
-    const running = await page.evaluate(
-      (k) => Boolean(window.game?.scene?.isActive(k)),
-      key,
-    );
+  // Fetching and decoding files takes real time, which the paused clock does not measure: steps
+  // run while the page builds its game or a loader is busy count towards nothing, else a busy
+  // machine would spend the scene's budget of game time on them.
+  const loadingEnds = Date.now() + 120_000;
+  for (let i = 0; i < maxSteps; ) {
+    const { running, loading } = await page.evaluate((k) => {
+      const scenes = window.game?.scene;
+      return {
+        running: Boolean(scenes?.isActive(k)),
+        loading: !scenes || scenes.getScenes(false).some((scene) => scene.load?.isLoading()),
+      };
+    }, key);
     if (running) return;
+    if (loading && Date.now() > loadingEnds) throw new Error(`the page still loads its files, waiting for scene ${key}`);
     await runSteps(page, every);
+    if (!loading) i += every;
   }
   throw new Error(`scene ${key} did not start within ${maxSteps} steps`);
 }

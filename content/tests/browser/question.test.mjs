@@ -10,6 +10,7 @@ import {
   expectNoErrors,
   LONG_QUESTION,
   openPage,
+  recordDealtQuestions,
   runSteps,
   useBrowserSession,
   waitForScene,
@@ -77,16 +78,12 @@ test('the Hud opens the question at the countdown end; a right answer adds 50 at
   await clickCanvas(page, MENU_BUTTON.x, MENU_BUTTON.y);
   await waitForScene(page, 'Main');
   // Note the record the real dealer hands out.
-  await page.evaluate(() => {
-    const dealer = window.game.registry.get('quizManager');
-    const deal = dealer.getNext.bind(dealer);
-    dealer.getNext = () => (window.dealt = deal());
-  });
+  await recordDealtQuestions(page);
   await runSteps(page, COUNTDOWN_STEPS);
   await waitForScene(page, 'Quiz', { maxSteps: 60 });
   await runSteps(page, 2);
 
-  const dealt = await page.evaluate(() => window.dealt);
+  const [dealt] = await page.evaluate(() => window.dealt);
   assert.equal(dealt.options.length, 4);
   const before = await readQuiz(page);
   assert.equal(before.rows.length, 4);

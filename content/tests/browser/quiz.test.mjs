@@ -10,6 +10,7 @@ import {
   CLOCK_AT,
   expectNoErrors,
   openPage,
+  recordDealtQuestions,
   runSteps,
   seededRandom,
   STEPS,
@@ -31,16 +32,7 @@ async function openQuizGame() {
   const opened = await openPage(session.browser, `${session.origin}/quiz.html`, { clockAt: CLOCK_AT });
   await waitForScene(opened.page, 'Menu');
   // Note every question the dealer hands out.
-  await opened.page.evaluate(() => {
-    const dealer = window.game.registry.get('quizManager');
-    const deal = dealer.getNext.bind(dealer);
-    window.dealt = [];
-    dealer.getNext = () => {
-      const q = deal();
-      window.dealt.push(q);
-      return q;
-    };
-  });
+  await recordDealtQuestions(opened.page);
   return opened;
 }
 

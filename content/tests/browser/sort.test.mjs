@@ -7,9 +7,11 @@ import {
   canvasPoint,
   clickCanvas,
   CLOCK_AT,
+  dragCanvas,
   expectNoErrors,
   openPage,
   randomPlaySeed,
+  recordDealtQuestions,
   runSteps,
   seededRandom,
   STEP_MS,
@@ -72,18 +74,7 @@ function topFragment(state) {
 }
 
 /** Presses at `from`, moves to `to` in a few steps with a game step after each, releases. */
-async function drag(page, from, to, { steps = 6, release = true } = {}) {
-  const a = await canvasPoint(page, from.x, from.y);
-  const b = await canvasPoint(page, to.x, to.y);
-  await page.mouse.move(a.x, a.y);
-  await page.mouse.down();
-  await runSteps(page, 1);
-  for (let i = 1; i <= steps; i++) {
-    await page.mouse.move(a.x + ((b.x - a.x) * i) / steps, a.y + ((b.y - a.y) * i) / steps);
-    await runSteps(page, 1);
-  }
-  if (release) await page.mouse.up();
-}
+const drag = (page, from, to, options) => dragCanvas(page, from, to, { steps: 6, settle: false, ...options });
 
 /** Pointer positions pass through page pixels, so a dragged centre lands within a pixel or two. */
 function assertNear(actual, expected, what) {
@@ -213,16 +204,7 @@ test('a whole won play: a wrong drop at 0, sixteen right drops, three questions,
   const timerAtEnd = state.timer;
   assert.ok(timerAtEnd > 0);
   assert.deepEqual(state.paused, ['Main', 'Hud']);
-  await page.evaluate(() => {
-    const dealer = window.game.registry.get('quizManager');
-    const deal = dealer.getNext.bind(dealer);
-    window.dealt = [];
-    dealer.getNext = () => {
-      const q = deal();
-      window.dealt.push(q);
-      return q;
-    };
-  });
+  await recordDealtQuestions(page);
   await waitForScene(page, 'Quiz', { maxSteps: 20 });
   await runSteps(page, 2);
 

@@ -11,6 +11,7 @@ import {
   dropOnSquirrel,
   expectNoErrors,
   openPage,
+  recordDealtQuestions,
   runSteps,
   seededRandom,
   useBrowserSession,
@@ -120,15 +121,7 @@ function watchPlay(page) {
         pictures,
       });
     });
-    const dealer = window.game.registry.get('quizManager');
-    const deal = dealer.getNext.bind(dealer);
-    window.dealt = [];
-    dealer.getNext = () => {
-      const q = deal();
-      window.dealt.push(q);
-      return q;
-    };
-  });
+  }).then(() => recordDealtQuestions(page));
 }
 
 /** Clicks the right option of the question on screen. */

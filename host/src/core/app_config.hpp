@@ -46,7 +46,6 @@ class PagePermissions {
   constexpr explicit PagePermissions(std::span<const std::string_view> granted)
       : granted_(granted) {}
   bool allows(std::string_view command) const;
-  std::span<const std::string_view> granted() const { return granted_; }
 
  private:
   std::span<const std::string_view> granted_;

@@ -1,6 +1,6 @@
 // window.shell.invoke(command, args): a Promise answered by the shell. Each request goes out as
-// the text {id, message}, message being {command, args} as JSON text, and its answer comes back
-// as {id, ok, payload}: the result's JSON text, or the reason for a refusal. Only the content
+// the JSON text {id, command, args}, and its answer comes back as {id, ok, payload}: the result,
+// or the reason for a refusal. Only the content
 // origin's top frame gets the bridge. The program fills in the last line: the content origin,
 // the page commands' names, how its web view carries the texts, and the WebKit handler's name.
 ((origin, commands, channel, handler) => {
@@ -21,7 +21,7 @@
     if (!request) return;
     pending.delete(answer.id);
     if (answer.ok) {
-      request.resolve(JSON.parse(answer.payload));
+      request.resolve(answer.payload);
     } else {
       request.reject(new Error(String(answer.payload)));
     }
@@ -41,13 +41,14 @@
   };
   const send = channels[channel]();
   const invoke = (command, args = {}) => {
-    let message;
+    const id = next;
+    let text;
     try {
-      message = JSON.stringify({ command, args });
+      text = JSON.stringify({ id, command, args });
     } catch (error) {
       return Promise.reject(new TypeError(`shell: arguments are not JSON: ${error}`));
     }
-    const id = next++;
+    next += 1;
     return new Promise((resolve, reject) => {
       pending.set(id, { resolve, reject });
       // A channel that fails to carry the request answers for it.
@@ -55,7 +56,7 @@
         if (pending.delete(id)) reject(new Error(String(reason?.message ?? reason)));
       };
       try {
-        Promise.resolve(send(JSON.stringify({ id, message }))).catch(fail);
+        Promise.resolve(send(text)).catch(fail);
       } catch (reason) {
         fail(reason);
       }

@@ -12,32 +12,18 @@ using nlohmann::json;
 
 constexpr int kMaxNesting = 8;
 
-RouterReply refuse(std::string reason) {
-  return {false, std::move(reason)};
-}
-
-// Our messages nest two levels deep; deeper ones are refused before parsing, because copying
-// and destroying a deeply nested value recurses.
-bool nests_too_deep(std::string_view text) {
-  int depth = 0;
-  bool in_string = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (in_string) {
-      if (c == '\\') {
-        ++i;
-      } else if (c == '"') {
-        in_string = false;
-      }
-    } else if (c == '"') {
-      in_string = true;
-    } else if (c == '{' || c == '[') {
-      if (++depth > kMaxNesting) return true;
-    } else if (c == '}' || c == ']') {
-      --depth;
-    }
-  }
-  return false;
+// Our requests nest two levels deep; deeper parts are dropped as they are read, because
+// building, copying and destroying a deeply nested value recurses.
+json parse_shallow(std::string_view text, bool& too_deep) {
+  too_deep = false;
+  const json::parser_callback_t keep = [&too_deep](int depth, json::parse_event_t event, json&) {
+    const bool opens =
+        event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+    if (!opens || depth < kMaxNesting) return true;
+    too_deep = true;
+    return false;  // nothing inside it is built
+  };
+  return json::parse(text, keep, /*allow_exceptions=*/false);
 }
 
 bool is_label_only(const json& args) {
@@ -65,34 +51,30 @@ std::string args_refusal(const PageCommand& command, const json& args, std::stri
 std::optional<std::string> RequestRouter::answer(std::string_view envelope,
                                                  std::string_view caller_url,
                                                  WindowControl& window) const {
-  if (envelope.size() > kMaxEnvelopeBytes || nests_too_deep(envelope)) return std::nullopt;
-  const json request = json::parse(envelope, nullptr, /*allow_exceptions=*/false);
-  if (!request.is_object() || request.size() != 2 || !request.contains("id") ||
-      !request["id"].is_number_unsigned() || !request.contains("message") ||
-      !request["message"].is_string()) {
+  if (envelope.size() > kMaxEnvelopeBytes) return std::nullopt;
+  bool too_deep = false;
+  const json request = parse_shallow(envelope, too_deep);
+  if (!request.is_object() || !request.contains("id") || !request["id"].is_number_unsigned()) {
     return std::nullopt;
   }
-  const RouterReply reply =
-      handle(request["message"].get_ref<const std::string&>(), caller_url, window);
-  return json{{"id", request["id"]}, {"ok", reply.ok}, {"payload", reply.payload}}.dump(
-      -1, ' ', false, json::error_handler_t::replace);
-}
+  const auto reply = [&](bool ok, json payload) {
+    return json{{"id", request["id"]}, {"ok", ok}, {"payload", std::move(payload)}}.dump(
+        -1, ' ', false, json::error_handler_t::replace);
+  };
+  const auto refuse = [&](std::string reason) { return reply(false, std::move(reason)); };
 
-RouterReply RequestRouter::handle(std::string_view message, std::string_view caller_url,
-                                  WindowControl& window) const {
   if (!is_on_origin(caller_url, origin_)) return refuse("requests are only taken from the content");
-  if (message.size() > kMaxMessageBytes) return refuse("message too large");
-  if (nests_too_deep(message)) return refuse("malformed message: nested too deep");
-
-  json request = json::parse(message, nullptr, /*allow_exceptions=*/false);
-  if (!request.is_object()) return refuse("malformed message");
+  if (envelope.size() > kMaxMessageBytes) return refuse("message too large");
+  if (too_deep) return refuse("malformed message: nested too deep");
   for (const auto& [key, value] : request.items()) {
-    if (key != "command" && key != "args") return refuse("malformed message: unexpected " + key);
+    if (key != "id" && key != "command" && key != "args") {
+      return refuse("malformed message: unexpected " + key);
+    }
   }
   if (!request.contains("command") || !request["command"].is_string()) {
     return refuse("malformed message: no command");
   }
-  const std::string command = request["command"].get<std::string>();
+  const std::string& command = request["command"].get_ref<const std::string&>();
   static const json kNoArgs = json::object();
   const json& given = request.contains("args") ? request["args"] : kNoArgs;
   const json& args = given.is_null() ? kNoArgs : given;
@@ -104,7 +86,7 @@ RouterReply RequestRouter::handle(std::string_view message, std::string_view cal
   if (std::string why = args_refusal(*row, args, window.label()); !why.empty()) {
     return refuse(std::move(why));
   }
-  return {true, row->run(CommandTarget{identity_, window}).dump()};
+  return reply(true, row->run(CommandTarget{identity_, window}));
 }
 
 }  // namespace fernway

@@ -10,6 +10,7 @@ Shell::Shell(const AppContext& context, std::string_view content_origin)
       origin_(content_origin),
       start_page_(context.window.start_page),
       home_(origin_ + "/" + start_page_),
+      way_home_(origin_ + "/"),
       assets_(*context.assets),
       router_(context.identity, context.permissions, origin_) {}
 
@@ -47,6 +48,40 @@ std::optional<std::string> Shell::receive_message(std::string_view text, std::st
   return router_.answer(text, caller, *this);
 }
 
+void Shell::leave_game_for_home(const std::string& address) {
+  if (spare_ == nullptr) return load_own(address);
+  const bool kept = leave_.spare_kept();
+  if (leave_.leave() == LeaveForHome::Step::swap) {
+    spare_->swap_in_spare();
+    if (address != way_home_) load_own(address);  // the home page by another of its addresses
+    return;
+  }
+  if (kept) spare_->drop_spare();
+  spare_->end_page_process();
+  load_own(address);
+}
+
+void Shell::page_loaded(std::string_view address) {
+  if (spare_ == nullptr) return;
+  const bool home = is_home(address);
+  if (!home && !is_on_origin(address, origin_)) return;  // never shown: refused
+  switch (leave_.page_loaded(home)) {
+    case LeaveForHome::Step::prepare:
+      spare_->prepare_spare(way_home_, LeaveForHome::kSpareDelay);
+      break;
+    case LeaveForHome::Step::drop:
+      spare_->drop_spare();
+      break;
+    default:
+      break;
+  }
+}
+
+Verdict Shell::decide_spare_navigation(std::string_view address, NavigationKind kind) const {
+  const bool wanted = kind == NavigationKind::load && leave_.spare_wanted() && is_home(address);
+  return wanted ? Verdict::allow : Verdict::refuse;
+}
+
 void Shell::go_home() {
   load_own(home_);
 }
@@ -57,6 +92,7 @@ void Shell::load_own(const std::string& address) {
 }
 
 void Shell::page_process_died(CrashRecovery::Clock::time_point now) {
+  if (leave_.process_ended() == LeaveForHome::Step::drop) spare_->drop_spare();
   recover(now);
 }
 

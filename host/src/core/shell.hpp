@@ -14,6 +14,7 @@
 #include "asset_store.hpp"
 #include "context.hpp"
 #include "crash_recovery.hpp"
+#include "leave_for_home.hpp"
 #include "request_router.hpp"
 #include "window_control.hpp"
 
@@ -53,6 +54,21 @@ struct CrashPageText {
 };
 inline constexpr CrashPageText kCrashPageText{"畫面暫時無法顯示", "重新載入"};
 
+// The primitives of a backend that leaves a game for home through a spare view (LeaveForHome).
+class SpareHomeView {
+ public:
+  virtual ~SpareHomeView() = default;
+  // `delay` from now, makes a hidden view with a page process of its own and loads `address`
+  // there; it reports back through Shell::spare_loaded() and Shell::spare_ended().
+  virtual void prepare_spare(const std::string& address, std::chrono::milliseconds delay) = 0;
+  // Ends the spare, or cancels the one due.
+  virtual void drop_spare() = 0;
+  // The spare becomes the window's view, as it is; the process of the view it replaces ends.
+  virtual void swap_in_spare() = 0;
+  // Ends the page process of the window's view: the next load() starts a new one.
+  virtual void end_page_process() = 0;
+};
+
 class Shell : public WindowControl {
  public:
   // `content_origin`: the backend's, where its web view serves the pages ("scheme://host").
@@ -65,6 +81,8 @@ class Shell : public WindowControl {
   // Every address of the content origin, as web views match them ("<origin>/*").
   std::string origin_pattern() const { return origin_ + "/*"; }
   const std::string& home_address() const { return home_; }
+  // The home page as the pages go back to it from a game ("./"): what a spare view loads ahead.
+  const std::string& way_home() const { return way_home_; }
   // The home page's addresses: the origin, its root and the start page.
   bool is_home(std::string_view address) const;
 
@@ -83,6 +101,21 @@ class Shell : public WindowControl {
   // the bridge. A command that closes the window acts only once the answer has gone out.
   std::optional<std::string> receive_message(std::string_view text, std::string_view caller);
 
+  // Where the window's engine needs it, the backend hands its spare view's primitives in; it
+  // then carries out a leave_game_for_home verdict through leave_game_for_home(), and reports
+  // every page its view has loaded to page_loaded().
+  void keep_spare_home(SpareHomeView& spare) { spare_ = &spare; }
+  // A game left for the home page (`address`, a leave verdict's): the spare swapped in if it is
+  // ready, else the home page in a fresh process. Without a spare view, a plain load.
+  void leave_game_for_home(const std::string& address);
+  // The window's view has loaded `address`.
+  void page_loaded(std::string_view address);
+  // The spare view has loaded its page; its process has ended.
+  void spare_loaded() { leave_.spare_loaded(); }
+  void spare_ended() { leave_.spare_ended(); }
+  // A navigation of the hidden spare view: only the home page that the shell asked for.
+  Verdict decide_spare_navigation(std::string_view address, NavigationKind kind) const;
+
   // Loads the home page: at start, and when the crash page's button is pressed.
   void go_home();
 
@@ -90,8 +123,8 @@ class Shell : public WindowControl {
   // navigation is then no page's doing.
   void load_own(const std::string& address);
 
-  // The web view's process died at `now`: the home page comes back, unless it died again within
-  // CrashRecovery::kRepeatWindow, when the crash page takes its place.
+  // The web view's process died at `now` (any spare goes): the home page comes back, unless it died
+  // again within CrashRecovery::kRepeatWindow, when the crash page takes its place.
   void page_process_died(CrashRecovery::Clock::time_point now = CrashRecovery::Clock::now());
 
   // The web view reports at `now` that the page's process does not answer; once it has not for
@@ -129,10 +162,13 @@ class Shell : public WindowControl {
   std::string start_page_;
   std::string own_load_;  // the address load_own() asked for, until its navigation is decided
   std::string home_;
+  std::string way_home_;
   const AssetStore& assets_;
   RequestRouter router_;
   CrashRecovery recovery_;
   UnresponsivePage unresponsive_;
+  SpareHomeView* spare_ = nullptr;
+  LeaveForHome leave_;
 };
 
 }  // namespace fernway

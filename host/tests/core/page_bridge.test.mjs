@@ -1,5 +1,5 @@
 // The page bridge as a web view runs it at every document's creation, here under Node against a
-// stand-in for each web view's channel: requests go out numbered, each answer settles its own
+// stand-in for each web view's channel: requests go out numbered in one envelope, each answer settles its own
 // request, and only the content origin's top frame gets `window.shell`.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -66,14 +66,15 @@ for (const make of [messageEvent, promiseReply]) {
     const { shell, posted, answer } = page(make());
     const first = shell.invoke('window.title');
     const second = shell.invoke('window.close', { label: 'main' });
-    assert.deepEqual(posted.map((p) => p.id), [0, 1]);
-    assert.deepEqual(JSON.parse(posted[1].message), { command: 'window.close', args: { label: 'main' } });
-    assert.deepEqual(JSON.parse(posted[0].message), { command: 'window.title', args: {} });
+    assert.deepEqual(posted, [
+      { id: 0, command: 'window.title', args: {} },
+      { id: 1, command: 'window.close', args: { label: 'main' } },
+    ]);
 
     // Answers in any order, each to its own request; an unknown id changes nothing.
-    answer({ id: 7, ok: true, payload: '"stray"' });
-    answer({ id: 1, ok: true, payload: 'null' });
-    answer({ id: 0, ok: true, payload: '"雲杉漫遊記"' });
+    answer({ id: 7, ok: true, payload: 'stray' });
+    answer({ id: 1, ok: true, payload: null });
+    answer({ id: 0, ok: true, payload: '雲杉漫遊記' });
     assert.equal(await second, null);
     assert.equal(await first, '雲杉漫遊記');
   });
@@ -105,7 +106,7 @@ test('message-event: an answer posted as text settles its request as an object d
   const { shell, answer } = page(messageEvent());
   const title = shell.invoke('window.title');
   answer('not json');
-  answer(JSON.stringify({ id: 0, ok: true, payload: '"雲杉漫遊記"' }));
+  answer(JSON.stringify({ id: 0, ok: true, payload: '雲杉漫遊記' }));
   assert.equal(await title, '雲杉漫遊記');
 });
 
@@ -115,6 +116,6 @@ test('promise-reply: a request the channel refuses rejects, and later ones still
   fail(0, 'malformed message');
   await assert.rejects(refused, { message: 'malformed message' });
   const next = shell.invoke('app.info');
-  answer({ id: 1, ok: true, payload: '{"name":"x"}' });
-  assert.equal((await next).name, 'x'); // an object of the page's own realm
+  answer({ id: 1, ok: true, payload: { name: 'x' } });
+  assert.equal((await next).name, 'x');
 });

@@ -4,8 +4,10 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "fake_shell.hpp"
 #include "fixture_store.hpp"
 
 namespace fernway {
@@ -22,33 +24,7 @@ const FixtureStore& fixture() {
   return store;
 }
 
-AppContext context_of(const AssetStore& assets) {
-  return AppContext{kIdentity, kMainWindow, &assets, kMainWindowPermissions, {}};
-}
-
-// Records what the shell asks of its backend, in order.
-class FakeBackend final : public Shell {
- public:
-  explicit FakeBackend(const AppContext& context) : Shell(context, kOrigin) {}
-
-  std::vector<std::string> calls;
-
-  std::string title() const override { return "雲杉漫遊記"; }
-  WindowSize inner_size() const override { return {1920, 940}; }
-  double scale_factor() const override { return 1.5; }
-  bool is_maximized() const override { return true; }
-  void close() override { calls.push_back("close"); }
-
- private:
-  void load(const std::string& address) override { calls.push_back("load " + address); }
-  void show_crash_page(const CrashPageText& text) override {
-    calls.push_back("crash page " + std::string(text.message) + " / " +
-                    std::string(text.reload_label));
-  }
-  void load_in_new_view(const std::string& address) override {
-    calls.push_back("new view " + address);
-  }
-};
+using testing::FakeShell;
 
 struct Navigation {
   std::string address;
@@ -104,7 +80,7 @@ TEST(Shell, DecidesEveryNavigationFromTheAddressItsKindAndThePageShown) {
       {"fernway://localhost/catch.html", NavigationKind::history, Verdict::refuse},
       {"fernway://localhost/", NavigationKind::history, Verdict::refuse, "fernway://localhost/"},
   };
-  FakeBackend shell(context_of(fixture().store()));
+  FakeShell shell(fixture().store());
   for (const Navigation& n : table) {
     EXPECT_EQ(shell.decide_navigation(n.address, n.kind, n.from), n.verdict)
         << n.address << " from " << n.from << " (kind " << static_cast<int>(n.kind) << ")";
@@ -118,7 +94,7 @@ TEST(Shell, TellsTheWindowsOwnLoadsFromThePagesOnce) {
   const std::string home = "fernway://localhost/index.html";
   const std::string game = "fernway://localhost/catch.html";
   constexpr auto load = NavigationKind::load;
-  FakeBackend shell(context_of(fixture().store()));
+  FakeShell shell(fixture().store());
 
   shell.go_home();  // shown: the game, whose process died
   EXPECT_EQ(shell.calls, std::vector<std::string>{"load " + home});
@@ -134,17 +110,18 @@ TEST(Shell, TellsTheWindowsOwnLoadsFromThePagesOnce) {
 }
 
 TEST(Shell, OwnsTheOriginAndTheHomeAddress) {
-  FakeBackend shell(context_of(fixture().store()));
+  FakeShell shell(fixture().store());
   EXPECT_EQ(shell.origin(), "fernway://localhost");
   EXPECT_EQ(shell.origin_pattern(), "fernway://localhost/*");
   EXPECT_EQ(shell.home_address(), "fernway://localhost/index.html");
+  EXPECT_EQ(shell.way_home(), "fernway://localhost/");
   EXPECT_EQ(shell.label(), "main");
   shell.go_home();
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"load fernway://localhost/index.html"}));
 }
 
 TEST(Shell, AnswersAContentRequestAsOneCompleteValue) {
-  FakeBackend shell(context_of(fixture().store()));
+  FakeShell shell(fixture().store());
   ContentAnswer css = shell.answer_content("fernway://localhost/css/main.css?v=2#top");
   EXPECT_EQ(css.status, 200);
   EXPECT_EQ(css.reason, "OK");
@@ -162,42 +139,45 @@ TEST(Shell, AnswersAContentRequestAsOneCompleteValue) {
 
 TEST(Shell, AnswersNotFoundOnlyWhenEvenTheHomePageIsMissing) {
   FixtureStore empty(FixtureStore::Files{{"/css/main.css", "body{}"}});
-  FakeBackend shell(context_of(empty.store()));
+  FakeShell shell(empty.store());
   ContentAnswer answer = shell.answer_content("fernway://localhost/index.html");
   EXPECT_EQ(answer.status, 404);
   EXPECT_EQ(answer.reason, "Not Found");
   EXPECT_TRUE(answer.body.empty());
 }
 
-// The bridge's envelope around a page command's JSON text.
-std::string request(int id, std::string_view message) {
-  return nlohmann::json{{"id", id}, {"message", message}}.dump();
+// The bridge's envelope: a page command's JSON object under `id`.
+std::string request(int id, std::string_view command) {
+  nlohmann::json envelope = nlohmann::json::parse(command);
+  envelope["id"] = id;
+  return envelope.dump();
 }
 
 constexpr std::string_view kHome = "fernway://localhost/index.html";
 
 TEST(Shell, AnswersAPageMessageUnderItsIdAndLeavesTheWindowAloneOnARefusal) {
-  FakeBackend shell(context_of(fixture().store()));
+  FakeShell shell(fixture().store());
   const auto answer = [&](std::string_view text, std::string_view caller = kHome) {
     return nlohmann::json::parse(shell.receive_message(text, caller).value());
   };
   EXPECT_EQ(
       answer(request(7, R"({"command":"window.innerSize"})")),
-      (nlohmann::json{{"id", 7}, {"ok", true}, {"payload", R"({"height":940,"width":1920})"}}));
+      (nlohmann::json{{"id", 7}, {"ok", true}, {"payload", {{"height", 940}, {"width", 1920}}}}));
   for (const auto& [reply, id] : {
            std::pair{answer(request(8, R"({"command":"window.setSize","args":{"width":1}})")), 8},
            std::pair{answer(request(9, R"({"command":"app.info"})"), "https://example.org/"), 9},
-           std::pair{answer(request(10, "not json")), 10},
+           std::pair{answer(request(10, R"({"command":"app.info","args":[]})")), 10},
        }) {
     EXPECT_EQ(reply["id"], id);
     EXPECT_EQ(reply["ok"], false) << reply;
   }
   EXPECT_EQ(shell.receive_message(R"({"command":"app.info"})", kHome), std::nullopt);
+  EXPECT_EQ(shell.receive_message("not json", kHome), std::nullopt);
   EXPECT_TRUE(shell.calls.empty());  // refusals leave the window alone
 }
 
 TEST(Shell, ClosesTheWindowOnTheClosePageCommandAndOnThePagesOwnRequest) {
-  FakeBackend shell(context_of(fixture().store()));
+  FakeShell shell(fixture().store());
   const auto ok = [&](int id, std::string_view message) {
     return nlohmann::json::parse(shell.receive_message(request(id, message), kHome).value())["ok"];
   };
@@ -206,13 +186,13 @@ TEST(Shell, ClosesTheWindowOnTheClosePageCommandAndOnThePagesOwnRequest) {
   EXPECT_EQ(ok(2, R"({"command":"window.close","args":{"label":"main"}})"), true);
   EXPECT_EQ(shell.calls, (std::vector<std::string>{"close"}));
 
-  FakeBackend other(context_of(fixture().store()));
+  FakeShell other(fixture().store());
   other.page_requested_close();
   EXPECT_EQ(other.calls, (std::vector<std::string>{"close"}));
 }
 
 TEST(Shell, ReloadsHomeAfterACrashAndShowsTheCrashPageWhenItDiesAgainSoon) {
-  FakeBackend shell(context_of(fixture().store()));
+  FakeShell shell(fixture().store());
   const CrashRecovery::Clock::time_point t0{seconds(5000)};
   shell.page_process_died(t0);
   shell.page_process_died(t0 + seconds(29));
@@ -229,10 +209,10 @@ TEST(Shell, ReloadsHomeAfterACrashAndShowsTheCrashPageWhenItDiesAgainSoon) {
 TEST(Shell, LoadsHomeForAPageStuckForAWhileAndANewViewWhenThatDoesNotHelp) {
   const std::string home = "load fernway://localhost/index.html";
   const CrashRecovery::Clock::time_point t0{seconds(5000)};
-  auto reports = [&](FakeBackend& shell, int from, int to) {
+  auto reports = [&](FakeShell& shell, int from, int to) {
     for (int at = from; at <= to; ++at) shell.page_process_unresponsive(t0 + seconds(at));
   };
-  FakeBackend stuck(context_of(fixture().store()));
+  FakeShell stuck(fixture().store());
   reports(stuck, 0, 14);
   EXPECT_TRUE(stuck.calls.empty());
   reports(stuck, 15, 15);
@@ -251,11 +231,99 @@ TEST(Shell, LoadsHomeForAPageStuckForAWhileAndANewViewWhenThatDoesNotHelp) {
 
   // A page that died just before it hung shows the crash page, and the hung view is not made
   // anew behind it however long the reports go on.
-  FakeBackend crashed(context_of(fixture().store()));
+  FakeShell crashed(fixture().store());
   crashed.page_process_died(t0);
   reports(crashed, 1, 30);
   EXPECT_EQ(crashed.calls,
             (std::vector<std::string>{home, "crash page 畫面暫時無法顯示 / 重新載入"}));
+}
+
+// Leaving a game for home through the spare view, event by event. An event is "loaded <page>"
+// (the window's view), "spare loaded", "spare ended", "leave" (the leave verdict carried out, by
+// "./" as the pages leave) or "died" (the window's page process).
+struct LeaveCase {
+  std::string name;
+  std::vector<std::string> events;
+  std::vector<std::string> calls;
+};
+
+TEST(Shell, LeavesAGameForHomeThroughTheSpareOnlyWhenItIsReady) {
+  const std::string prepare = "prepare fernway://localhost/ in 3000 ms";
+  const std::string fresh_home = "load fernway://localhost/";
+  const std::vector<LeaveCase> table = {
+      {"a game loaded prepares one spare, after the delay",
+       {"loaded catch.html", "loaded catch.html?again", "loaded flip.html"},
+       {prepare}},
+      {"the home page loaded needs none", {"loaded index.html", "loaded "}, {}},
+      {"a ready spare is swapped in as it is",
+       {"loaded catch.html", "spare loaded", "leave"},
+       {prepare, "swap"}},
+      {"a ready spare left for by another address of the home page loads that",
+       {"loaded catch.html", "spare loaded", "leave by index.html"},
+       {prepare, "swap", "load fernway://localhost/index.html"}},
+      {"a spare still loading goes; the home page comes fresh",
+       {"loaded catch.html", "leave"},
+       {prepare, "drop", "end process", fresh_home}},
+      {"with no spare at all, only fresh", {"leave"}, {"end process", fresh_home}},
+      {"a spare whose process ended is dropped at the leave",
+       {"loaded catch.html", "spare loaded", "spare ended", "leave"},
+       {prepare, "drop", "end process", fresh_home}},
+      {"home any other way lets it go",
+       {"loaded catch.html", "spare loaded", "loaded index.html", "leave"},
+       {prepare, "drop", "end process", fresh_home}},
+      {"the page's process dying lets it go, and the home page comes back",
+       {"loaded sort.html", "spare loaded", "died"},
+       {prepare, "drop", "load fernway://localhost/index.html"}},
+      {"after a swap the next game prepares again",
+       {"loaded catch.html", "spare loaded", "leave", "loaded index.html", "loaded quiz.html"},
+       {prepare, "swap", prepare}},
+      {"a page off the origin is never a game", {"loaded https://example.org/"}, {}},
+  };
+  for (const LeaveCase& c : table) {
+    FakeShell shell(fixture().store(), FakeShell::Spare::kept);
+    for (const std::string& event : c.events) {
+      if (event.starts_with("loaded ")) {
+        const std::string page = event.substr(7);
+        shell.page_loaded(page.find(':') != std::string::npos ? page
+                                                              : "fernway://localhost/" + page);
+      } else if (event == "spare loaded") {
+        shell.spare_loaded();
+      } else if (event == "spare ended") {
+        shell.spare_ended();
+      } else if (event == "leave") {
+        shell.leave_game_for_home("fernway://localhost/");
+      } else if (event == "leave by index.html") {
+        shell.leave_game_for_home("fernway://localhost/index.html");
+      } else if (event == "died") {
+        shell.page_process_died();
+      }
+    }
+    EXPECT_EQ(shell.calls, c.calls) << c.name;
+  }
+}
+
+TEST(Shell, LetsTheSpareLoadOnlyTheHomePageWhileItIsWanted) {
+  constexpr auto load = NavigationKind::load;
+  const std::string home = "fernway://localhost/index.html";
+  FakeShell shell(fixture().store(), FakeShell::Spare::kept);
+  EXPECT_EQ(shell.decide_spare_navigation(home, load), Verdict::refuse);  // none asked for
+  shell.page_loaded("fernway://localhost/catch.html");
+  EXPECT_EQ(shell.decide_spare_navigation(home, load), Verdict::allow);
+  EXPECT_EQ(shell.decide_spare_navigation("fernway://localhost/", load), Verdict::allow);
+  for (const char* elsewhere : {"fernway://localhost/catch.html", "https://example.org/",
+                                "file:///home/user/picture.png"}) {
+    EXPECT_EQ(shell.decide_spare_navigation(elsewhere, load), Verdict::refuse) << elsewhere;
+  }
+  EXPECT_EQ(shell.decide_spare_navigation(home, NavigationKind::new_window), Verdict::refuse);
+  shell.spare_loaded();  // loaded: nothing more for it until it is the window's view
+  EXPECT_EQ(shell.decide_spare_navigation(home, load), Verdict::refuse);
+}
+
+TEST(Shell, WithoutASpareViewLeavesForHomeByAPlainLoad) {
+  FakeShell shell(fixture().store());
+  shell.page_loaded("fernway://localhost/catch.html");
+  shell.leave_game_for_home("fernway://localhost/");
+  EXPECT_EQ(shell.calls, std::vector<std::string>{"load fernway://localhost/"});
 }
 
 }  // namespace

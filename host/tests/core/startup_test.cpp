@@ -83,7 +83,7 @@ TEST(Startup, ContextNeedsAHomePageAndA32PixelIcon) {
 
   AppContext context = build_context(good.store(), icon);
   EXPECT_EQ(context.window.label, "main");
-  EXPECT_EQ(context.window.title, "雲杉漫遊記");
+  EXPECT_EQ(context.window.title, FERNWAY_PRODUCT_NAME);
   EXPECT_TRUE(context.permissions.allows("window.close"));
   EXPECT_FALSE(context.permissions.allows("window.setSize"));
 

@@ -4,41 +4,22 @@
 // and an option pressed through AT-SPI's action interface, which the game takes as its answer.
 //   FERNWAY_PROGRAM=build/host/fernway dbus-run-session -- node --test host/tests/program/atspi.test.mjs
 import assert from 'node:assert/strict';
-import { mkdtemp, rm } from 'node:fs/promises';
-import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { after, before, test } from 'node:test';
-import { run, sleep, startDisplay, waitFor } from './display.mjs';
-import { startDriver, withProgram } from './webdriver.mjs';
+import { test } from 'node:test';
+import { run, sleep, waitFor } from './display.mjs';
+import { programSuite } from './suite.mjs';
 
-const PROGRAM = process.env.FERNWAY_PROGRAM;
 const READER = path.join(path.dirname(fileURLToPath(import.meta.url)), 'atspi_tree.py');
 /** Debian's Python, which has the Atspi introspection bindings (python3-gi, gir1.2-atspi-2.0). */
 const PYTHON = '/usr/bin/python3';
 /** A question's rows take no press for 300 ms after the last one; a little more here. */
 const ROW_GUARD_MS = 600;
 
-assert.ok(PROGRAM, 'FERNWAY_PROGRAM must name the built program');
-
-let display;
-let driver;
-let scratch;
-
-before(async () => {
-  scratch = await mkdtemp(path.join(os.tmpdir(), 'fernway-atspi-'));
-  display = await startDisplay();
-  driver = await startDriver(display.env);
-});
-
-after(async () => {
-  await driver?.stop();
-  await display?.stop();
-  await rm(scratch, { recursive: true, force: true });
-});
+const suite = programSuite('atspi');
 
 async function reader(...args) {
-  const { code, stdout, stderr } = await run(PYTHON, [READER, ...args], display.env);
+  const { code, stdout, stderr } = await run(PYTHON, [READER, ...args], suite.display.env);
   assert.equal(code, 0, stderr);
   return JSON.parse(stdout);
 }
@@ -55,7 +36,7 @@ function treeWhen(ready, what) {
 const named = (tree, role) => tree.filter(([r]) => r === role).map(([, n]) => n);
 
 test('AT-SPI: the home page’s cards, a rules screen, a question’s options; an option pressed is the answer', { timeout: 180_000 }, async () => {
-  await withProgram(driver, PROGRAM, path.join(scratch, 'atspi.exit'), async (session) => {
+  await suite.withProgram('atspi', async (session) => {
     const home = await treeWhen((t) => named(t, 'link').length === 5, 'the home page’s five cards');
     for (const card of named(home, 'link')) assert.match(card, /^開啟第\d關「.+」：.+/);
     assert.ok(named(home, 'push button').includes('離開遊戲'));

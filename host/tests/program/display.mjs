@@ -6,9 +6,12 @@ import { once } from 'node:events';
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export async function startDisplay({ width = 2560, height = 1440 } = {}) {
-  // -displayfd picks a free display number and tells it on the given descriptor.
+  // -displayfd picks a free display number and tells it on the given descriptor. -noreset: by
+  // default the server resets whenever its last client leaves, and a client connecting meanwhile
+  // is turned away; the first probe below leaving before openbox had connected did that to
+  // openbox now and then on a busy machine, and the display then had no window manager at all.
   const screen = `${width}x${height}x24`;
-  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp'], {
+  const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', screen, '-nolisten', 'tcp', '-noreset'], {
     stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
   });
   let text = '';
@@ -19,27 +22,35 @@ export async function startDisplay({ width = 2560, height = 1440 } = {}) {
   const display = `:${text.trim()}`;
   const env = { ...process.env, DISPLAY: display };
   delete env.WAYLAND_DISPLAY;
-  const wm = spawn('openbox', ['--sm-disable'], { env, stdio: 'ignore' });
+  const wm = spawn('openbox', ['--sm-disable'], { env, stdio: ['ignore', 'ignore', 'pipe'] });
+  let wmSaid = '';
+  wm.stderr.on('data', (d) => (wmSaid += d));
+  const stop = async () => {
+    for (const child of [wm, xvfb]) {
+      if (child.exitCode === null && child.signalCode === null) {
+        child.kill('SIGTERM');
+        await once(child, 'exit');
+      }
+    }
+  };
   // openbox owns the WM selection once it answers for the root window's supporting check.
-  for (let i = 0; i < 100; i++) {
+  const end = Date.now() + 60_000;
+  for (;;) {
     const probe = spawn('xprop', ['-root', '_NET_SUPPORTING_WM_CHECK'], { env, stdio: 'pipe' });
     let out = '';
     probe.stdout.on('data', (d) => (out += d));
     await once(probe, 'exit');
     if (out.includes('window id')) break;
+    if (wm.exitCode !== null || Date.now() > end) {
+      await stop();
+      throw new Error(`no window manager on display ${display}: ${wmSaid.trim() || 'openbox did not answer'}`);
+    }
     await sleep(50);
   }
   return {
     env,
     display,
-    async stop() {
-      for (const child of [wm, xvfb]) {
-        if (child.exitCode === null) {
-          child.kill('SIGTERM');
-          await once(child, 'exit');
-        }
-      }
-    },
+    stop,
   };
 }
 

@@ -7,41 +7,21 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtemp, rm } from 'node:fs/promises';
-import os from 'node:os';
-import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { run, startDisplay, waitFor, windowIds } from './display.mjs';
-import { startDriver, withProgram } from './webdriver.mjs';
+import { test } from 'node:test';
+import { run, waitFor, windowIds } from './display.mjs';
+import { programSuite } from './suite.mjs';
+import { PRODUCT_NAME } from '../identity.mjs';
 
-const PROGRAM = process.env.FERNWAY_PROGRAM;
-const TITLE = '雲杉漫遊記';
+const suite = programSuite('keys');
+const TITLE = PRODUCT_NAME;
 /** The Catch phone's centre stays within these. */
 const PHONE = { left: 70, right: 650 };
 
-assert.ok(PROGRAM, 'FERNWAY_PROGRAM must name the built program');
-
-let display;
-let driver;
-let scratch;
-
-before(async () => {
-  scratch = await mkdtemp(path.join(os.tmpdir(), 'fernway-keys-'));
-  display = await startDisplay();
-  driver = await startDriver(display.env);
-});
-
-after(async () => {
-  await driver?.stop();
-  await display?.stop();
-  await rm(scratch, { recursive: true, force: true });
-});
-
-const xdotool = (...args) => run('xdotool', args, display.env);
+const xdotool = (...args) => run('xdotool', args, suite.display.env);
 
 test('real keys: Tab and Enter open a game, Enter starts it, held arrows slide the phone, also after the focus left; a held D chooses no option', { timeout: 180_000 }, async () => {
-  await withProgram(driver, PROGRAM, path.join(scratch, 'keys.exit'), async (session) => {
-    const [id] = await waitFor(() => windowIds(display.env, TITLE).then((ids) => ids.length === 1 && ids), 'the window');
+  await suite.withProgram('keys', async (session) => {
+    const [id] = await waitFor(() => windowIds(suite.display.env, TITLE).then((ids) => ids.length === 1 && ids), 'the window');
     await xdotool('windowactivate', '--sync', id);
     const focused = () => session.execute('return document.hasFocus()').catch(() => false);
     await waitFor(focused, 'the page to have the focus');
@@ -87,9 +67,9 @@ test('real keys: Tab and Enter open a game, Enter starts it, held arrows slide t
       {
         why: 'after another window had the focus',
         away: async () => {
-          const other = spawn('xmessage', ['-title', 'fernway-other', 'another window'], { env: display.env, stdio: 'ignore' });
+          const other = spawn('xmessage', ['-title', 'fernway-other', 'another window'], { env: suite.display.env, stdio: 'ignore' });
           const [otherId] = await waitFor(
-            () => windowIds(display.env, 'fernway-other').then((ids) => ids.length === 1 && ids),
+            () => windowIds(suite.display.env, 'fernway-other').then((ids) => ids.length === 1 && ids),
             'the other window',
           );
           await xdotool('windowactivate', '--sync', otherId);

@@ -3,47 +3,27 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtemp, rm, writeFile } from 'node:fs/promises';
-import os from 'node:os';
+import { writeFile } from 'node:fs/promises';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { run, sleep, startDisplay, waitFor, windowIds as windowIdsOf } from './display.mjs';
+import { test } from 'node:test';
+import { run, sleep, waitFor, windowIds as windowIdsOf } from './display.mjs';
 import { cpuTicks, named, pssKiB } from './processes.mjs';
 import { difference, uniformity, windowSamples } from './window_picture.mjs';
-import { HOME, startAttached, startDriver, withProgram as withProgramOf } from './webdriver.mjs';
+import { programSuite } from './suite.mjs';
+import { HOME, startAttached } from './webdriver.mjs';
+import { IDENTIFIER, PRODUCT_NAME, VERSION } from '../identity.mjs';
 
-const PROGRAM = process.env.FERNWAY_PROGRAM;
+const suite = programSuite('program');
+const PROGRAM = suite.program;
 const DRAG_SOURCE = process.env.FERNWAY_DRAG_SOURCE;
-const TITLE = '雲杉漫遊記';
+const TITLE = PRODUCT_NAME;
 const LONG = { timeout: 180_000 };
+const withProgram = suite.withProgram;
 
-assert.ok(PROGRAM, 'FERNWAY_PROGRAM must name the built program');
-
-let display;
-let driver;
-let scratch;
-
-before(async () => {
-  scratch = await mkdtemp(path.join(os.tmpdir(), 'fernway-program-'));
-  display = await startDisplay();
-  driver = await startDriver(display.env);
-});
-
-after(async () => {
-  await driver?.stop();
-  await display?.stop();
-  await rm(scratch, { recursive: true, force: true });
-});
-
-// The built program on the home page; `name` names its exit-status file.
-function withProgram(name, body) {
-  return withProgramOf(driver, PROGRAM, path.join(scratch, `${name}.exit`), body);
-}
-
-const windowIds = (title = TITLE) => windowIdsOf(display.env, title);
+const windowIds = (title = TITLE) => windowIdsOf(suite.display.env, title);
 
 // The web view's content processes of the program that the driver runs.
-const webProcesses = () => named(driver.pid, 'WebKitWebProcess');
+const webProcesses = () => named(suite.driver.pid, 'WebKitWebProcess');
 
 // Window pictures, compared by their mean difference per channel (0..255): the same page, a page
 // that changed, and the plain background of the window with no page.
@@ -63,14 +43,14 @@ async function settledPicture(picture) {
   }, 'the page to be drawn');
 }
 
-test('shows the home page in window main titled 雲杉漫遊記 and ends with status 0 when the page closes it', LONG, async () => {
+test('shows the home page in window main titled with the product name and ends with status 0 when the page closes it', LONG, async () => {
   await withProgram('close', async (session) => {
     assert.equal(await session.url(), HOME);
     assert.equal(await session.execute('return location.origin + "|" + document.readyState'), 'fernway://localhost|complete');
     assert.deepEqual(await session.invoke('window.title'), { ok: true, value: TITLE });
     assert.deepEqual(await session.invoke('app.info'), {
       ok: true,
-      value: { name: TITLE, version: '1.0.1', identifier: 'com.quillo.fernway' },
+      value: { name: TITLE, version: VERSION, identifier: IDENTIFIER },
     });
     assert.equal((await windowIds()).length, 1, 'one window with the product name as its title');
 
@@ -78,7 +58,7 @@ test('shows the home page in window main titled 雲杉漫遊記 and ends with st
     // view paints only on changes, and WebKit answers a screenshot only after a paint it never
     // makes for a still page.
     const [id] = await windowIds();
-    await settledPicture(() => windowSamples(id, display.env));
+    await settledPicture(() => windowSamples(id, suite.display.env));
 
     // The window may be gone before the reply has travelled back to WebDriver: a lost reply
     // is no failure, a refusal is, and the exit status shows that the close was carried out.
@@ -93,7 +73,7 @@ test('starts maximized and restores to a 1920 x 940 client area', LONG, async ()
   await withProgram('restore', async (session) => {
     assert.deepEqual(await session.invoke('window.isMaximized'), { ok: true, value: true });
     const [id] = await windowIds();
-    await run('wmctrl', ['-i', '-r', id, '-b', 'remove,maximized_vert,maximized_horz'], display.env);
+    await run('wmctrl', ['-i', '-r', id, '-b', 'remove,maximized_vert,maximized_horz'], suite.display.env);
     await waitFor(
       async () => (await session.invoke('window.isMaximized')).value === false,
       'the window to be restored',
@@ -142,7 +122,7 @@ test('refuses any other window change and keeps the window as it is', LONG, asyn
 
 test('a dropped file or a link to another origin leaves the page in place', LONG, async () => {
   await withProgram('stay', async (session) => {
-    const dropped = path.join(scratch, 'dropped.html');
+    const dropped = path.join(suite.scratch, 'dropped.html');
     await writeFile(dropped, '<!doctype html><title>dropped</title>');
     await session.execute('window.stillHere = true');
     // A file dropped on the web view arrives as a navigation to its file:// address.
@@ -174,7 +154,7 @@ test("pressing the home page's leave button ends the program with exit status 0"
 
 test('a second start opens a second window; closing each ends it with status 0', LONG, async () => {
   const start = () => {
-    const child = spawn(PROGRAM, [], { env: display.env, stdio: 'ignore' });
+    const child = spawn(PROGRAM, [], { env: suite.display.env, stdio: 'ignore' });
     child.exited = once(child, 'exit');
     return child;
   };
@@ -188,7 +168,7 @@ test('a second start opens a second window; closing each ends it with status 0',
   assert.equal(first.exitCode, null);
   assert.equal(second.exitCode, null);
   // As the close button does: the window manager asks the window to close.
-  for (const id of ids) await run('wmctrl', ['-i', '-c', id], display.env);
+  for (const id of ids) await run('wmctrl', ['-i', '-c', id], suite.display.env);
   const codes = await Promise.all([first.exited, second.exited]);
   assert.deepEqual(codes.map(([code]) => code), [0, 0]);
 });
@@ -207,7 +187,7 @@ test('a web process that dies brings the home page back; dying again at once lea
   // X server from then on; the program is closed like any window at the end.
   await withProgram('crash', async (session) => {
     const [id] = await windowIds();
-    const picture = () => windowSamples(id, display.env);
+    const picture = () => windowSamples(id, suite.display.env);
     const home = await settledPicture(picture);
     await session.navigate('fernway://localhost/catch.html');
     await waitFor(async () => difference(await picture(), home) > CHANGED, 'the game page');
@@ -226,12 +206,12 @@ test('a web process that dies brings the home page back; dying again at once lea
     assert.deepEqual(await webProcesses(), [], 'no page is started by itself');
     assert.ok(uniformity(await picture()) > PLAIN);
 
-    await run('xdotool', ['windowactivate', '--sync', id, 'key', '--clearmodifiers', 'Return'], display.env);
+    await run('xdotool', ['windowactivate', '--sync', id, 'key', '--clearmodifiers', 'Return'], suite.display.env);
     await waitFor(
       async () => (await webProcesses()).length === 1 && difference(await picture(), home) < SAME,
       'the home page after pressing reload',
     );
-    await run('wmctrl', ['-i', '-c', id], display.env);
+    await run('wmctrl', ['-i', '-c', id], suite.display.env);
     assert.equal(await session.exitStatus(), '0');
   });
 });
@@ -239,7 +219,7 @@ test('a web process that dies brings the home page back; dying again at once lea
 test('a game left for the home page hands it a fresh page process, and only then', LONG, async () => {
   // Driven through a driver attached to the running program: a session ends with the page's
   // process, and the attached one opens the next on the same window.
-  const program = await startAttached(PROGRAM, display.env);
+  const program = await startAttached(PROGRAM, suite.display.env);
   try {
     const { session } = program;
     const pages = async () => (await program.processes()).filter((p) => p.name === 'WebKitWebProces');
@@ -267,7 +247,7 @@ test('a game left for the home page hands it a fresh page process, and only then
       const plain = [];
       const arrived = session.showsPage('/').then(() => 'home');
       while ((await Promise.race([arrived, sleep(0).then(() => 'still')])) === 'still') {
-        plain.push(uniformity(await windowSamples(id, display.env)) > PLAIN);
+        plain.push(uniformity(await windowSamples(id, suite.display.env)) > PLAIN);
       }
       await leaving;
       assert.ok(plain.length > 0 && !plain.includes(true), `a blank window while the home page came: ${plain}`);
@@ -286,7 +266,7 @@ test('a game left for the home page hands it a fresh page process, and only then
 });
 
 test('while a game is shown the home page waits in a second page process, which leaving the game shows', LONG, async () => {
-  const program = await startAttached(PROGRAM, display.env);
+  const program = await startAttached(PROGRAM, suite.display.env);
   try {
     const { session } = program;
     const pages = async () => (await program.processes()).filter((p) => p.name === 'WebKitWebProces');
@@ -320,7 +300,7 @@ test('while a game is shown the home page waits in a second page process, which 
 
 test('a flood of requests, most of them refused, gets every answer and leaves the window answering', LONG, async () => {
   await withProgram('flood', async (session) => {
-    const [program] = await named(driver.pid, 'fernway');
+    const [program] = await named(suite.driver.pid, 'fernway');
     const burst = 10_000;
     const bursts = 4;
     let afterFirst = 0;
@@ -356,7 +336,7 @@ test('a flood of requests, most of them refused, gets every answer and leaves th
 
 test('a file dragged onto the window reaches the page neither as drag events nor as a navigation', LONG, async () => {
   await withProgram('drop', async (session) => {
-    const file = path.join(scratch, 'dragged.html');
+    const file = path.join(suite.scratch, 'dragged.html');
     await writeFile(file, '<!doctype html><title>dragged</title>');
     await session.execute(
       `window.drags = [];
@@ -365,20 +345,20 @@ test('a file dragged onto the window reaches the page neither as drag events nor
        }`,
     );
     const sourceTitle = 'fernway-drag-source';
-    const source = spawn(DRAG_SOURCE, [`file://${file}`, sourceTitle], { env: display.env, stdio: 'ignore' });
+    const source = spawn(DRAG_SOURCE, [`file://${file}`, sourceTitle], { env: suite.display.env, stdio: 'ignore' });
     try {
       const [sourceId] = await waitFor(async () => {
         const ids = await windowIds(sourceTitle);
         return ids.length > 0 && ids;
       }, 'the drag source window');
-      const { stdout } = await run('xdotool', ['getwindowgeometry', '--shell', sourceId], display.env);
+      const { stdout } = await run('xdotool', ['getwindowgeometry', '--shell', sourceId], suite.display.env);
       const geometry = Object.fromEntries(stdout.trim().split('\n').map((l) => l.split('=')));
       const from = [Number(geometry.X) + 50, Number(geometry.Y) + 50];
       const [mainId] = await windowIds();
-      const { stdout: mainOut } = await run('xdotool', ['getwindowgeometry', '--shell', mainId], display.env);
+      const { stdout: mainOut } = await run('xdotool', ['getwindowgeometry', '--shell', mainId], suite.display.env);
       const main = Object.fromEntries(mainOut.trim().split('\n').map((l) => l.split('=')));
       const to = [Number(main.X) + Number(main.WIDTH) - 200, Number(main.Y) + Number(main.HEIGHT) - 200];
-      const xdo = (...args) => run('xdotool', args.map(String), display.env);
+      const xdo = (...args) => run('xdotool', args.map(String), suite.display.env);
       await xdo('mousemove', ...from);
       await xdo('mousedown', 1);
       for (let i = 1; i <= 20; i++) {

@@ -98,8 +98,8 @@ TEST(ProgramVersion, NamesTheProductCompanyAndVersionLanguageNeutral) {
   UINT length = 0;
   ASSERT_TRUE(VerQueryValueW(info.data(), L"\\", &value, &length));
   const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
-  EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(0, 1));  // 1.0
-  EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(0, 1));  // .1.0
+  EXPECT_EQ(fixed->dwFileVersionMS, MAKELONG(FERNWAY_VERSION_MINOR, FERNWAY_VERSION_MAJOR));
+  EXPECT_EQ(fixed->dwFileVersionLS, MAKELONG(0, FERNWAY_VERSION_PATCH));
   EXPECT_EQ(fixed->dwProductVersionMS, fixed->dwFileVersionMS);
   EXPECT_EQ(fixed->dwProductVersionLS, fixed->dwFileVersionLS);
 
@@ -115,11 +115,11 @@ TEST(ProgramVersion, NamesTheProductCompanyAndVersionLanguageNeutral) {
       return std::string();
     return narrow(std::wstring_view(static_cast<const wchar_t*>(value), length - 1));
   };
-  EXPECT_EQ(text(L"ProductName"), "雲杉漫遊記");
-  EXPECT_EQ(text(L"FileDescription"), "雲杉漫遊記");
-  EXPECT_EQ(text(L"CompanyName"), "quillo");
-  EXPECT_EQ(text(L"FileVersion"), "1.0.1");
-  EXPECT_EQ(text(L"ProductVersion"), "1.0.1");
+  EXPECT_EQ(text(L"ProductName"), FERNWAY_PRODUCT_NAME);
+  EXPECT_EQ(text(L"FileDescription"), FERNWAY_PRODUCT_NAME);
+  EXPECT_EQ(text(L"CompanyName"), FERNWAY_COMPANY);
+  EXPECT_EQ(text(L"FileVersion"), FERNWAY_VERSION);
+  EXPECT_EQ(text(L"ProductVersion"), FERNWAY_VERSION);
 }
 
 }  // namespace

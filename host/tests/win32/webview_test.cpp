@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "fake_shell.hpp"
 #include "fixture_store.hpp"
 #include "page_bridge.hpp"
 #include "text.hpp"
@@ -331,44 +332,20 @@ class FakeProcessFailedArgs final : public Stub<ICoreWebView2ProcessFailedEventA
   COREWEBVIEW2_PROCESS_FAILED_KIND kind_;
 };
 
-// The core's shell, its primitives forwarded to the web view as window `main` forwards them;
-// what only a window does (the crash page, closing) is recorded.
-class TestShell final : public Shell {
- public:
-  explicit TestShell(const AppContext& context) : Shell(context, kContentOrigin) {}
-  WebView* view = nullptr;
-  std::vector<std::string> window_calls;
-
-  std::string title() const override { return "雲杉漫遊記"; }
-  WindowSize inner_size() const override { return {1920, 940}; }
-  double scale_factor() const override { return 1.25; }
-  bool is_maximized() const override { return true; }
-  void close() override { window_calls.push_back("close"); }
-
- private:
-  void load(const std::string& address) override { view->navigate(address); }
-  void show_crash_page(const CrashPageText& text) override {
-    window_calls.push_back("crash page " + std::string(text.message));
-  }
-  void load_in_new_view(const std::string& address) override {
-    window_calls.push_back("new view " + address);
-  }
-};
-
 class WebViewCom : public ::testing::Test {
  protected:
   WebViewCom()
       : store_({{"/index.html", kHomePage},
                 {"/css/main.css", kStyle},
                 {"/assets/picture.png", kPicture}}),
-        context_{kIdentity, kMainWindow, &store_.store(), kMainWindowPermissions, {}},
-        shell_(context_) {
+        shell_(store_.store(), testing::FakeShell::Spare::none, kContentOrigin) {
     web_view_ = std::make_unique<WebView>(
         shell_, environment_.Get(), controller_.Get(),
         WebView::Events{
             [this] { shell_.go_home(); }, [this] { events_.push_back("browser exited"); },
             [this](RunFailure failure) { events_.push_back("failed: " + failure.cause); }});
-    shell_.view = web_view_.get();
+    // Loads go to the web view, as window `main` hands them on.
+    shell_.on_load = [this](const std::string& address) { web_view_->navigate(address); };
   }
 
   FakeView& view() { return *controller_->view.Get(); }
@@ -377,8 +354,7 @@ class WebViewCom : public ::testing::Test {
   void bridge_added() { view().script_added->Invoke(S_OK, L"script-1"); }
 
   testing::FixtureStore store_;
-  AppContext context_;
-  TestShell shell_;
+  testing::FakeShell shell_;
   ComPtr<FakeEnvironment> environment_ = make<FakeEnvironment>();
   ComPtr<FakeController> controller_ = make<FakeController>();
   std::unique_ptr<WebView> web_view_;
@@ -510,25 +486,24 @@ TEST_F(WebViewCom, AnswersPageMessagesThroughTheRouterUnderTheirNumber) {
   struct Answer {
     int id;
     bool ok;
-    std::optional<std::string> payload;  // a refusal's reason is the router's to word
+    std::optional<nlohmann::json> payload;  // a refusal's reason is the router's to word
   };
   const struct {
     std::wstring source;
     std::optional<std::wstring> text;  // none: the page posted an object, not a string
     std::optional<Answer> answer;      // none: no envelope of the bridge, so no answer
   } cases[] = {
-      {home, LR"({"id":7,"message":"{\"command\":\"window.title\",\"args\":{}}"})",
-       Answer{7, true, R"("雲杉漫遊記")"}},
-      {home, LR"({"id":8,"message":"{\"command\":\"window.innerSize\"}"})",
-       Answer{8, true, R"({"height":940,"width":1920})"}},
+      {home, LR"({"id":7,"command":"window.title","args":{}})",
+       Answer{7, true, FERNWAY_PRODUCT_NAME}},
+      {home, LR"({"id":8,"command":"window.innerSize"})",
+       Answer{8, true, nlohmann::json{{"height", 940}, {"width", 1920}}}},
       // Refused by the router: a command no page may call, a caller of another origin.
-      {home, LR"({"id":9,"message":"{\"command\":\"window.setSize\",\"args\":{}}"})",
-       Answer{9, false, std::nullopt}},
-      {L"https://example.org/", LR"({"id":10,"message":"{\"command\":\"app.info\"}"})",
+      {home, LR"({"id":9,"command":"window.setSize","args":{}})", Answer{9, false, std::nullopt}},
+      {L"https://example.org/", LR"({"id":10,"command":"app.info"})",
        Answer{10, false, std::nullopt}},
       {home, LR"(not json)", std::nullopt},
-      {home, LR"({"id":-1,"message":"{\"command\":\"app.info\"}"})", std::nullopt},
-      {home, LR"({"id":11,"message":{"command":"app.info"}})", std::nullopt},
+      {home, LR"({"id":-1,"command":"app.info"})", std::nullopt},
+      {home, LR"({"command":"app.info"})", std::nullopt},
       {home, std::nullopt, std::nullopt},
   };
   for (const auto& message : cases) {
@@ -548,20 +523,20 @@ TEST_F(WebViewCom, AnswersPageMessagesThroughTheRouterUnderTheirNumber) {
       EXPECT_EQ(posted["payload"], *message.answer->payload);
     }
   }
-  EXPECT_TRUE(shell_.window_calls.empty());
+  EXPECT_TRUE(shell_.window_calls().empty());
 }
 
 TEST_F(WebViewCom, ThePagesCloseRequestAndWindowCloseAnswerThenClose) {
-  auto args = make<FakeMessageArgs>(
-      L"http://fernway.localhost/index.html",
-      LR"({"id":3,"message":"{\"command\":\"window.close\",\"args\":{\"label\":\"main\"}}"})");
+  auto args =
+      make<FakeMessageArgs>(L"http://fernway.localhost/index.html",
+                            LR"({"id":3,"command":"window.close","args":{"label":"main"}})");
   ASSERT_EQ(view().message_received->Invoke(&view(), args.Get()), S_OK);
   ASSERT_EQ(view().posted.size(), 1u);
   EXPECT_EQ(nlohmann::json::parse(narrow(view().posted[0]))["ok"], true);
-  EXPECT_EQ(shell_.window_calls, std::vector<std::string>{"close"});
+  EXPECT_EQ(shell_.window_calls(), std::vector<std::string>{"close"});
 
   ASSERT_EQ(view().close_requested->Invoke(&view(), nullptr), S_OK);
-  EXPECT_EQ(shell_.window_calls, (std::vector<std::string>{"close", "close"}));
+  EXPECT_EQ(shell_.window_calls(), (std::vector<std::string>{"close", "close"}));
 }
 
 TEST_F(WebViewCom, AFailedPageProcessReloadsHomeThenShowsTheCrashPage) {
@@ -575,17 +550,18 @@ TEST_F(WebViewCom, AFailedPageProcessReloadsHomeThenShowsTheCrashPage) {
 
   fail(COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED);
   EXPECT_EQ(view().navigated, std::vector<std::wstring>{L"http://fernway.localhost/index.html"});
-  EXPECT_TRUE(shell_.window_calls.empty());
+  EXPECT_TRUE(shell_.window_calls().empty());
 
   // A page that does not answer for a moment is no crash (a spell of them is, in the core).
   fail(COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_UNRESPONSIVE);
   EXPECT_EQ(view().navigated.size(), 1u);
-  EXPECT_TRUE(shell_.window_calls.empty());
+  EXPECT_TRUE(shell_.window_calls().empty());
 
   // Again at once: the home page would only bring the fault back.
   fail(COREWEBVIEW2_PROCESS_FAILED_KIND_RENDER_PROCESS_EXITED);
   EXPECT_EQ(view().navigated.size(), 1u);
-  EXPECT_EQ(shell_.window_calls, std::vector<std::string>{"crash page 畫面暫時無法顯示"});
+  EXPECT_EQ(shell_.window_calls(),
+            std::vector<std::string>{"crash page 畫面暫時無法顯示 / 重新載入"});
 
   // The browser process: the window is told, to make the web view again.
   EXPECT_TRUE(events_.empty());

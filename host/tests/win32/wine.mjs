@@ -9,9 +9,10 @@ import { once } from 'node:events';
 import { mkdirSync } from 'node:fs';
 
 import { run, sleep, startDisplay, waitFor } from '../program/display.mjs';
+import { PRODUCT_NAME } from '../identity.mjs';
 
 export const wine = process.env.FERNWAY_WINE || 'wine';
-export const TITLE = '雲杉漫遊記';
+export const TITLE = PRODUCT_NAME;
 
 // What the program says when the machine has no WebView2 runtime, and the page it offers.
 export const DOWNLOAD_PAGE = 'https://developer.microsoft.com/microsoft-edge/webview2/';

@@ -20,19 +20,10 @@ import {
 } from '../../../host/tests/win32/wine.mjs';
 import { findText, pressUntil, waitForText, windowsNamed } from './dialogs.mjs';
 import { exportKey, listTree, readLog, setWindowsVersion, wineRegText } from './wine-prefix.mjs';
+import { IDENTIFIER, PUBLISHER, SETUP_KEY, VERSION, built } from './installers.mjs';
 
-const setup = process.env.FERNWAY_SETUP;
-const testSetup = process.env.FERNWAY_TEST_SETUP;
-const program = process.env.FERNWAY_PROGRAM;
-const loader = process.env.FERNWAY_SDK_LOADER;
-const testLoader = process.env.FERNWAY_TEST_LOADER;
-const readDialog = process.env.FERNWAY_READ_DIALOG;
-
-const PUBLISHER = '碧溪鄉公所';
-const VERSION = '1.0.1';
-const UNINSTALL_KEY = 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\com.quillo.fernway';
-const notices = process.env.FERNWAY_NOTICES;
-const msi = process.env.FERNWAY_MSI;
+const { setup, testSetup, program, loader, testLoader, readDialog, notices, msi } = built;
+const UNINSTALL_KEY = SETUP_KEY;
 
 const INSTALLED = ['THIRD-PARTY-NOTICES.txt', 'WebView2Loader.dll', 'fernway.exe', 'uninstall.exe'];
 const DOWNLOAD_PAGE = 'https://developer.microsoft.com/microsoft-edge/webview2/';
@@ -301,7 +292,7 @@ test('silent install, the installed program, silent uninstall', { timeout: 540_0
       await run('wineserver', ['-w'], env);
       for (const hive of ['system.reg', 'user.reg']) {
         const text = readFileSync(path.join(prefix, hive), 'utf8');
-        for (const trace of ['com.quillo.fernway', 'fernway.exe', TITLE, PUBLISHER]) {
+        for (const trace of [IDENTIFIER, 'fernway.exe', TITLE, PUBLISHER]) {
           assert.ok(!text.includes(wineRegText(trace)), `${hive} still names ${trace}`);
         }
       }

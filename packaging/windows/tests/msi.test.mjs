@@ -14,21 +14,10 @@ import {
 } from '../../../host/tests/win32/wine.mjs';
 import { pressUntil, waitForText } from './dialogs.mjs';
 import { exportKey, listTree, readLog, setWindowsVersion, wineRegText } from './wine-prefix.mjs';
+import { IDENTIFIER, PUBLISHER, SETUP_KEY, UNINSTALL, VERSION, built } from './installers.mjs';
 
-const msi = process.env.FERNWAY_MSI;
-const olderMsi = process.env.FERNWAY_OLDER_MSI;
-const program = process.env.FERNWAY_PROGRAM;
-const loader = process.env.FERNWAY_SDK_LOADER;
-const olderLoader = process.env.FERNWAY_OLDER_LOADER;
-const readDialog = process.env.FERNWAY_READ_DIALOG;
-
-const PUBLISHER = '碧溪鄉公所';
-const VERSION = '1.0.1';
-const UNINSTALL = 'HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall';
-const SETUP_KEY = `${UNINSTALL}\\com.quillo.fernway`;
+const { msi, olderMsi, program, loader, olderLoader, readDialog, setup, notices } = built;
 const PRODUCTS = 'HKLM\\Software\\Classes\\Installer\\Products';
-const setup = process.env.FERNWAY_SETUP;
-const notices = process.env.FERNWAY_NOTICES;
 const INSTALLED = ['THIRD-PARTY-NOTICES.txt', 'WebView2Loader.dll', 'fernway.exe'];
 // What the setup program says where the MSI package is installed.
 const MSI_INSTALLED_TEXT = `這台電腦已經用 MSI 套件安裝了${TITLE}，不能再用本安裝程式安裝。\r\n\r\n` +
@@ -144,7 +133,7 @@ test('MSI: silent install over an older package, no downgrade, silent uninstall'
       assert.ok(!existsSync(installDir));
       for (const hive of ['system.reg', 'user.reg']) {
         const text = readFileSync(path.join(prefix, hive), 'utf8');
-        for (const trace of ['com.quillo.fernway', 'fernway.exe', TITLE, PUBLISHER]) {
+        for (const trace of [IDENTIFIER, 'fernway.exe', TITLE, PUBLISHER]) {
           assert.ok(!text.includes(wineRegText(trace)), `${hive} still names ${trace}`);
         }
       }

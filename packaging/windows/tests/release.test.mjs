@@ -18,6 +18,7 @@ import { run } from '../../../host/tests/program/display.mjs';
 import { TITLE, startProgram, startWineDisplay, wine } from '../../../host/tests/win32/wine.mjs';
 import { pressUntil, waitForText } from './dialogs.mjs';
 import { listTree, readLog, setWindowsVersion } from './wine-prefix.mjs';
+import { VERSION } from './installers.mjs';
 
 const tools = JSON.parse(readFileSync(process.env.FERNWAY_RELEASE_TOOLS, 'utf8'));
 
@@ -135,7 +136,7 @@ test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, 
     writeFileSync(signAndCatch, `#!/bin/sh\nset -e\n"${tools.sign}" "$1"\n` +
       `cp "$1" "${caught}/$(ls "${caught}" | wc -l).exe"\n`);
     chmodSync(signAndCatch, 0o755);
-    const setup = path.join(work, 'fernway-1.0.1-setup.exe');
+    const setup = path.join(work, `fernway-${VERSION}-setup.exe`);
     const [makensis, ...makensisArgs] = tools.makensis;
     const script = makensisArgs.pop();
     outputs.push(await must(makensis, [...withDefines(makensisArgs,
@@ -143,7 +144,7 @@ test('a signed release carrying a fixed-version runtime', { timeout: 540_000 }, 
     const uninstaller = path.join(caught, '0.exe');
     assert.deepEqual(readdirSync(caught).sort(), ['0.exe', '1.exe'], 'the uninstaller, then the installer');
     assert.ok(readFileSync(path.join(caught, '1.exe')).equals(readFileSync(setup)));
-    const msi = path.join(work, 'fernway-1.0.1-x64.msi');
+    const msi = path.join(work, `fernway-${VERSION}-x64.msi`);
     const [cmake, ...msiArgs] = tools.msi;
     outputs.push(await must(cmake, [...withDefines(msiArgs, {
       PROGRAM: program, SIGN: tools.sign, FIXED_RUNTIME: runtime, OUTPUT: msi, WORK: path.join(work, 'msi'),

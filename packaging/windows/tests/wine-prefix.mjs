@@ -40,7 +40,9 @@ export async function exportKey(key, env, prefix) {
   return exported.code === 0 ? parseRegExport(readFileSync(file)) : {};
 }
 
-export const VERSION = '1.0.1';
+import { VERSION } from '../../../host/tests/identity.mjs';
+
+export { VERSION };
 
 // The log of the installer and the uninstaller, in the Temp folder of the user who ran them:
 // UTF-16 with one byte-order mark, each line "DATE TIME setup|uninstall VERSION: text" ending in

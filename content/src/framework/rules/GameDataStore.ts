@@ -151,11 +151,6 @@ export class GameDataStore<K extends string = string> {
     for (const key of ownKeys(this.#keys)) this.#store(key, this.#rule(key).default);
   }
 
-  /** The store's keys, in the order the game declared them. */
-  keys(): string[] {
-    return Object.keys(this.#keys);
-  }
-
   #rule(key: K): StoreKey {
     return this.#keys[key];
   }

@@ -1,6 +1,6 @@
 import type { StoreKeys } from '../../framework/rules/GameDataStore';
 
-/** Only the score moves; `score` and `money` are kept without limits and never change in play. */
+/** Only `point` moves in play; `score` and `money` are kept without limits and never change. */
 export const SORT_STORE = {
   score: { default: 0 },
   money: { default: 0 },

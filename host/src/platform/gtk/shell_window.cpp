@@ -4,35 +4,14 @@
 
 #include "content_scheme.hpp"
 #include "crash_page.hpp"
-#include "origin.hpp"
 #include "page_bridge.hpp"
 
 namespace fernway::gtk {
 namespace {
 
-// How long the last frame of a page left for a fresh process stays over the view: at most, and
-// after the view has drawn the next page loaded.
-constexpr guint kCoverLimitMs = 10'000;
-constexpr guint kCoverAfterDrawnMs = 50;
-// How long after a game page has loaded its spare home page starts: not while the game itself
-// still loads and draws its first screens, which it would slow on two cores.
-constexpr guint kSpareAfterLoadMs = 3'000;
 // With G_MESSAGES_DEBUG=fernway the window tells when a page is first drawn after its navigation
 // (host/bench/home-after-game.mjs reads it).
 constexpr const char* kLogDomain = "fernway";
-
-void install_page_bridge(WebKitUserContentManager* manager, const Shell& shell) {
-  const std::string pattern = shell.origin_pattern();
-  const char* allow[] = {pattern.c_str(), nullptr};
-  const std::string source = page_bridge_script(shell.origin(), BridgeChannel::promise_reply);
-  // Top frame only, content origin only, before any page script runs.
-  BoxedPtr<WebKitUserScript, webkit_user_script_unref> script{
-      webkit_user_script_new(source.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr)};
-  webkit_user_content_manager_add_script(manager, script.get());
-  webkit_user_content_manager_register_script_message_handler_with_reply(
-      manager, std::string(kBridgeHandler).c_str(), nullptr);
-}
 
 GdkPixbuf* icon_pixbuf(std::span<const std::uint8_t> rgba) {
   // GdkPixbuf copies nothing: the bytes are static for the life of the program.
@@ -40,37 +19,10 @@ GdkPixbuf* icon_pixbuf(std::span<const std::uint8_t> rgba) {
                                   kWindowIconSize, kWindowIconSize * 4, nullptr, nullptr);
 }
 
-// A web view with the page bridge of `shell` installed that takes no drops.
-GObjectPtr<WebKitWebView> create_web_view(const ViewSettings& with, const Shell& shell) {
-  GObjectPtr<WebKitUserContentManager> manager{webkit_user_content_manager_new()};
-  install_page_bridge(manager.get(), shell);
-  GObjectPtr<WebKitSettings> settings{webkit_settings_new()};
-  webkit_settings_set_enable_javascript(settings.get(), TRUE);
-  webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
-  // Without a GPU the games draw on a 2D canvas, which Skia draws faster on the CPU than
-  // through a software GL. Compositing goes too: composited on llvmpipe, every frame of the
-  // whole window was blended again (1.8 of the 2 cores in play, about 30 frames shown a second),
-  // where painting only the damaged canvas area takes 1.2 cores and shows 45 to 55.
-  if (with.software_gl) {
-    webkit_settings_set_enable_webgl(settings.get(), FALSE);
-    webkit_settings_set_enable_2d_canvas_acceleration(settings.get(), FALSE);
-    webkit_settings_set_hardware_acceleration_policy(settings.get(),
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  }
-  auto* view = WEBKIT_WEB_VIEW(g_object_new(
-      WEBKIT_TYPE_WEB_VIEW, "web-context", with.context, "user-content-manager", manager.get(),
-      "settings", settings.get(), "is-controlled-by-automation", with.automation, nullptr));
-  // A file dragged over the page would reach its scripts as drag events; nothing here takes
-  // drops, so the view is no drop target at all.
-  gtk_drag_dest_unset(GTK_WIDGET(view));
-  // Views start floating; our handle owns the one reference.
-  return GObjectPtr<WebKitWebView>{WEBKIT_WEB_VIEW(g_object_ref_sink(view))};
-}
-
 }  // namespace
 
 ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const ViewSettings& view)
-    : Shell(context, kContentOrigin), view_settings_(view), view_(create_web_view(view, *this)) {
+    : Shell(context, kContentOrigin), view_(create_web_view(view, *this)) {
   GtkWidget* window = gtk_application_window_new(app);
   window_.reset(GTK_WIDGET(g_object_ref(window)));
   GtkWindow* w = GTK_WINDOW(window);
@@ -88,6 +40,9 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const V
   overlay_ = gtk_overlay_new();
   gtk_container_add(GTK_CONTAINER(overlay_), pages_);
   gtk_container_add(GTK_CONTAINER(window), overlay_);
+  cover_.emplace(GTK_OVERLAY(overlay_));
+  spare_.emplace(GTK_STACK(pages_), view, *this);
+  keep_spare_home(*this);
   watch(view_.get());
   g_signal_connect(window, "destroy", G_CALLBACK(on_destroy), this);
 
@@ -97,11 +52,10 @@ ShellWindow::ShellWindow(GtkApplication* app, const AppContext& context, const V
 }
 
 ShellWindow::~ShellWindow() {
-  if (fresh_load_ != 0) g_source_remove(fresh_load_);
-  if (uncover_ != 0) g_source_remove(uncover_);
-  if (spare_due_ != 0) g_source_remove(spare_due_);
+  if (leave_soon_ != 0) g_source_remove(leave_soon_);
   unwatch(view_.get());
-  if (spare_) g_signal_handlers_disconnect_by_data(spare_.get(), this);
+  spare_.reset();
+  cover_.reset();
   g_signal_handlers_disconnect_by_data(window_.get(), this);
   if (open_) gtk_widget_destroy(window_.get());
 }
@@ -127,168 +81,72 @@ void ShellWindow::load(const std::string& address) {
   webkit_web_view_load_uri(view_.get(), address.c_str());
 }
 
-void ShellWindow::load_in_fresh_process(const std::string& address) {
+void ShellWindow::leave_game_for_home_soon(const std::string& address) {
   // Not from inside the policy decision: the process asking is the one that ends.
-  struct Fresh {
+  struct Leave {
     ShellWindow* self;
     std::string address;
   };
-  if (fresh_load_ != 0) g_source_remove(fresh_load_);  // the later address wins
-  fresh_load_ = g_idle_add_full(
+  if (leave_soon_ != 0) g_source_remove(leave_soon_);  // the later address wins
+  leave_soon_ = g_idle_add_full(
       G_PRIORITY_DEFAULT,
       [](gpointer data) -> gboolean {
-        auto* fresh = static_cast<Fresh*>(data);
-        ShellWindow* self = fresh->self;
-        self->fresh_load_ = 0;
-        if (self->spare_ready_) {
-          self->show_spare(fresh->address);
-          return G_SOURCE_REMOVE;
-        }
-        self->drop_spare();
-        self->cover_with_last_frame();
-        webkit_web_view_terminate_web_process(self->view_.get());
-        self->load_own(fresh->address);
+        auto* leave = static_cast<Leave*>(data);
+        leave->self->leave_soon_ = 0;
+        leave->self->leave_game_for_home(leave->address);
         return G_SOURCE_REMOVE;
       },
-      new Fresh{this, address}, [](gpointer data) { delete static_cast<Fresh*>(data); });
+      new Leave{this, address}, [](gpointer data) { delete static_cast<Leave*>(data); });
 }
 
-void ShellWindow::prepare_spare() {
-  spare_ = create_web_view(view_settings_, *this);
-  spare_ready_ = false;
-  g_signal_connect(spare_.get(), "load-changed", G_CALLBACK(on_spare_load_changed), this);
-  g_signal_connect(spare_.get(), "web-process-terminated", G_CALLBACK(on_spare_terminated), this);
-  // In the stack but never its shown child until it is the window's view: WebKit loads the page
-  // and paints nothing meanwhile. The pages leave a game for home by "./".
-  gtk_stack_add_named(GTK_STACK(pages_), GTK_WIDGET(spare_.get()), "spare");
-  gtk_widget_show(GTK_WIDGET(spare_.get()));
-  webkit_web_view_load_uri(spare_.get(), (origin() + "/").c_str());
-}
-
-void ShellWindow::prepare_spare_soon() {
-  if (spare_ || spare_due_ != 0) return;
-  spare_due_ = g_timeout_add(
-      kSpareAfterLoadMs,
-      [](gpointer data) -> gboolean {
-        auto* self = static_cast<ShellWindow*>(data);
-        self->spare_due_ = 0;
-        self->prepare_spare();
-        return G_SOURCE_REMOVE;
-      },
-      this);
+void ShellWindow::prepare_spare(const std::string& address, std::chrono::milliseconds delay) {
+  spare_->prepare(address, delay);
 }
 
 void ShellWindow::drop_spare() {
-  if (spare_due_ != 0) g_source_remove(spare_due_);
-  spare_due_ = 0;
-  spare_ready_ = false;
-  if (!spare_) return;
-  g_signal_handlers_disconnect_by_data(spare_.get(), this);
-  webkit_web_view_terminate_web_process(spare_.get());
-  gtk_container_remove(GTK_CONTAINER(pages_), GTK_WIDGET(spare_.get()));
-  spare_.reset();
+  spare_->drop();
 }
 
-void ShellWindow::show_spare(const std::string& address) {
-  cover_with_last_frame();  // until the spare view has drawn
+void ShellWindow::swap_in_spare() {
+  cover_->cover(GTK_WIDGET(view_.get()));  // until the spare view has drawn
   GObjectPtr<WebKitWebView> left = std::move(view_);
   unwatch(left.get());
   webkit_web_view_terminate_web_process(left.get());
-  g_signal_handlers_disconnect_by_data(spare_.get(), this);
-  view_ = std::move(spare_);
-  spare_ready_ = false;
+  view_ = spare_->take();
   watch(view_.get());
   gtk_stack_set_visible_child(GTK_STACK(pages_), GTK_WIDGET(view_.get()));
   gtk_container_remove(GTK_CONTAINER(pages_), GTK_WIDGET(left.get()));
-  const char* shown = webkit_web_view_get_uri(view_.get());
-  if (shown != nullptr && address == shown) {
-    loaded_under_cover_ = cover_ != nullptr;
-    navigation_loaded_ = true;
-  } else {
-    load_own(address);
-  }
+  cover_->page_loaded();  // the spare's page has loaded already
+  navigation_loaded_ = true;
 }
 
-void ShellWindow::on_spare_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer data) {
-  if (event == WEBKIT_LOAD_FINISHED) static_cast<ShellWindow*>(data)->spare_ready_ = true;
-}
-
-void ShellWindow::on_spare_terminated(WebKitWebView*, WebKitWebProcessTerminationReason,
-                                      gpointer data) {
-  static_cast<ShellWindow*>(data)->spare_ready_ = false;  // the next leave drops it
-}
-
-void ShellWindow::cover_with_last_frame() {
-  // A new page process shows nothing until its page is drawn: the window keeps the last frame of
-  // the page it leaves over the view meanwhile, as a navigation within one process does.
-  GtkWidget* view = GTK_WIDGET(view_.get());
-  GdkWindow* drawn = gtk_widget_get_window(view);
-  const int width = gtk_widget_get_allocated_width(view);
-  const int height = gtk_widget_get_allocated_height(view);
-  if (drawn == nullptr || width <= 0 || height <= 0) return;
-  const int scale = gtk_widget_get_scale_factor(view);
-  cairo_surface_t* frame = gdk_window_create_similar_image_surface(
-      drawn, CAIRO_FORMAT_ARGB32, width * scale, height * scale, scale);
-  cairo_t* cr = cairo_create(frame);
-  gtk_widget_draw(view, cr);
-  cairo_destroy(cr);
-  uncover();
-  cover_ = gtk_image_new_from_surface(frame);
-  cairo_surface_destroy(frame);
-  gtk_overlay_add_overlay(GTK_OVERLAY(overlay_), cover_);
-  gtk_widget_show(cover_);
-  // Whatever becomes of the load, the cover goes.
-  uncover_ = g_timeout_add(kCoverLimitMs, on_uncover, this);
-}
-
-void ShellWindow::uncover() {
-  loaded_under_cover_ = false;
-  if (uncover_ != 0) g_source_remove(uncover_);
-  uncover_ = 0;
-  if (cover_ != nullptr) gtk_widget_destroy(cover_);
-  cover_ = nullptr;
-}
-
-gboolean ShellWindow::on_uncover(gpointer data) {
-  auto* self = static_cast<ShellWindow*>(data);
-  self->uncover_ = 0;  // this source ends with the call
-  self->uncover();
-  return G_SOURCE_REMOVE;
+void ShellWindow::end_page_process() {
+  cover_->cover(GTK_WIDGET(view_.get()));
+  webkit_web_view_terminate_web_process(view_.get());
 }
 
 void ShellWindow::on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
   auto* self = static_cast<ShellWindow*>(data);
   if (event != WEBKIT_LOAD_FINISHED) return;
-  if (self->cover_ != nullptr) self->loaded_under_cover_ = true;
+  self->cover_->page_loaded();
   self->navigation_loaded_ = true;
-  const char* raw_uri = webkit_web_view_get_uri(view);
-  const std::string_view uri = raw_uri != nullptr ? raw_uri : "";
-  // The spare is for leaving a game; any other way home lets it go.
-  if (self->is_home(uri)) {
-    self->drop_spare();
-  } else if (is_on_origin(uri, self->origin())) {
-    self->prepare_spare_soon();
-  }
+  const char* uri = webkit_web_view_get_uri(view);
+  self->page_loaded(uri != nullptr ? uri : "");
 }
 
 gboolean ShellWindow::on_view_drawn(GtkWidget*, cairo_t*, gpointer data) {
-  // Loaded is not yet drawn: the cover goes once the view has drawn a frame of the loaded page.
   auto* self = static_cast<ShellWindow*>(data);
   if (self->navigation_loaded_ && self->navigation_decided_ != 0) {
     g_log(kLogDomain, G_LOG_LEVEL_DEBUG, "page drawn %" G_GINT64_FORMAT " ms after its navigation",
           (g_get_monotonic_time() - self->navigation_decided_) / 1000);
     self->navigation_decided_ = 0;
   }
-  if (self->loaded_under_cover_) {
-    self->loaded_under_cover_ = false;
-    g_source_remove(self->uncover_);
-    self->uncover_ = g_timeout_add(kCoverAfterDrawnMs, on_uncover, self);
-  }
+  self->cover_->view_drawn();
   return FALSE;
 }
 
 void ShellWindow::show_crash_page(const CrashPageText& text) {
-  uncover();
+  cover_->remove();
   if (crash_page_ == nullptr) {
     crash_page_ = create_crash_page(text, on_reload_pressed, this);
     gtk_stack_add_named(GTK_STACK(pages_), crash_page_, "crash");
@@ -358,7 +216,7 @@ gboolean ShellWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* dec
     case Verdict::leave_game_for_home:
       // WebKit would keep the game's page in its process: the home page comes in a new one.
       webkit_policy_decision_ignore(decision);
-      self->load_in_fresh_process(uri);
+      self->leave_game_for_home_soon(uri);
       break;
   }
   return TRUE;
@@ -392,7 +250,6 @@ void ShellWindow::on_web_process_terminated(WebKitWebView*,
                                             gpointer data) {
   if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;  // ended for a fresh one: no crash
   auto* self = static_cast<ShellWindow*>(data);
-  self->drop_spare();  // the home page comes back in the view itself
   g_message("the page's process %s",
             reason == WEBKIT_WEB_PROCESS_EXCEEDED_MEMORY_LIMIT ? "ran out of memory" : "ended");
   self->page_process_died();

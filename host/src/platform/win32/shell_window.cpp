@@ -14,8 +14,6 @@ namespace {
 
 constexpr const wchar_t* kWindowClass = L"fernway.main";
 constexpr int kLogicalDpi = USER_DEFAULT_SCREEN_DPI;
-// The crash page's button; Enter presses it, as the default button of a dialog.
-constexpr int kReloadButton = IDOK;
 // Posted from WebView2's callbacks, so that the window acts from its own message loop, once
 // the callback has returned: the page bridge is in place (the first page may load), running
 // cannot go on (the window ends), the browser process has gone (the web view is made again).
@@ -23,21 +21,9 @@ constexpr UINT kBridgeReady = WM_APP + 1;
 constexpr UINT kFailed = WM_APP + 2;
 constexpr UINT kBrowserExited = WM_APP + 3;
 constexpr UINT kRenewView = WM_APP + 4;  // the page's process is stuck: a new web view
-// A runtime that is updating, or a machine still starting, may refuse the environment for a
-// moment: a few attempts a second apart before it counts.
-constexpr int kEnvironmentAttempts = 3;
-constexpr UINT kEnvironmentRetryMs = 1000;
-constexpr UINT_PTR kEnvironmentRetryTimer = 1;
 
 [[noreturn]] void fail_system(std::string_view what) {
   throw RunError(FailureKind::system, system_error(what, GetLastError()));
-}
-
-// Another attempt would meet the same answer: no runtime, a call the program gets wrong, or
-// what only the player can change (the profile folder, another copy running).
-bool is_lasting(HRESULT result) {
-  return result == HRESULT_FROM_WIN32(ERROR_FILE_NOT_FOUND) || result == E_INVALIDARG ||
-         environment_failure_kind(result) != FailureKind::web_view;
 }
 
 // A 32-bit icon from straight-alpha RGBA rows (the system wants BGRA; the mask goes unused
@@ -93,8 +79,14 @@ DWORD window_style(const WindowConfig& config) {
 ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context,
                          const WebView2Loader& loader)
     : Shell(context, kContentOrigin),
-      loader_(loader),
-      user_data_folder_(user_data_folder(context.identity.identifier)),
+      maker_(loader, user_data_folder(context.identity.identifier),
+             WebViewMaker::Reports{
+                 [this](ICoreWebView2Environment* environment, ICoreWebView2Controller* made) {
+                   environment_ = environment;
+                   web_view_made(made);
+                 },
+                 [this](RunFailure failure) { fail(std::move(failure)); },
+             }),
       restored_{context.window.width, context.window.height},
       icon_(icon_from_rgba(context.window_icon, kWindowIconSize)) {
   if (!icon_) fail_system("cannot make the window icon");
@@ -113,11 +105,10 @@ ShellWindow::ShellWindow(HINSTANCE instance, const AppContext& context,
   ShowWindow(window_, config.maximized ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
   UpdateWindow(window_);
   SetForegroundWindow(window_);
-  start_web_view();
+  maker_.start(window_);
 }
 
 ShellWindow::~ShellWindow() {
-  *alive_ = false;
   view_.reset();
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
@@ -133,54 +124,6 @@ void ShellWindow::fail(RunFailure failure) {
   PostMessageW(window_, kFailed, 0, 0);
 }
 
-// The environment, then the controller on this window, each when WebView2 has made it; then
-// the web view takes over, and a page loads once the page bridge is in place. The window may
-// have closed by the time WebView2 answers: then the answer is let go.
-void ShellWindow::start_web_view() {
-  making_web_view_ = true;
-  ++environment_attempts_;
-  auto made_controller = make_handler<ICoreWebView2CreateCoreWebView2ControllerCompletedHandler>(
-      [this, alive = alive_](HRESULT result, ICoreWebView2Controller* controller) {
-        if (!*alive || window_ == nullptr) return S_OK;
-        if (FAILED(result)) {
-          fail({FailureKind::web_view, hresult_error("cannot make the web view", result)});
-        } else {
-          web_view_made(controller);
-        }
-        return S_OK;
-      });
-  auto made_environment = make_handler<ICoreWebView2CreateCoreWebView2EnvironmentCompletedHandler>(
-      [this, alive = alive_, made_controller](HRESULT result,
-                                              ICoreWebView2Environment* environment) {
-        if (!*alive || window_ == nullptr) return S_OK;
-        if (FAILED(result)) {
-          environment_failed(result);
-          return S_OK;
-        }
-        environment_ = environment;
-        const HRESULT asked =
-            environment->CreateCoreWebView2Controller(window_, made_controller.Get());
-        if (FAILED(asked)) {
-          fail({FailureKind::web_view, hresult_error("cannot make the web view", asked)});
-        }
-        return S_OK;
-      });
-  const HRESULT started = loader_.create_environment(user_data_folder_, made_environment.Get());
-  if (FAILED(started)) environment_failed(started);
-}
-
-void ShellWindow::environment_failed(HRESULT result) {
-  if (!is_lasting(result) && environment_attempts_ < kEnvironmentAttempts &&
-      SetTimer(window_, kEnvironmentRetryTimer, kEnvironmentRetryMs, nullptr) != 0) {
-    return;
-  }
-  const FailureKind kind = environment_failure_kind(result);
-  const std::string what = kind == FailureKind::profile_folder
-                               ? "cannot write the profile folder " + narrow(user_data_folder_)
-                               : std::string("cannot start the WebView2 runtime");
-  fail({kind, hresult_error(what, result)});
-}
-
 void ShellWindow::web_view_made(ICoreWebView2Controller* controller) {
   try {
     view_ = std::make_unique<WebView>(*this, environment_.Get(), controller,
@@ -193,8 +136,6 @@ void ShellWindow::web_view_made(ICoreWebView2Controller* controller) {
     fail(error.failure());
     return;
   }
-  making_web_view_ = false;
-  environment_attempts_ = 0;
   layout();
   show_view_as_due();
 }
@@ -228,7 +169,10 @@ void ShellWindow::renew_web_view() {
 }
 
 void ShellWindow::load(const std::string& address) {
-  hide_crash_page();
+  if (crash_page_.shown()) {
+    crash_page_.hide();
+    show_view_as_due();
+  }
   if (view_) {
     try {
       view_->navigate(address);
@@ -238,63 +182,33 @@ void ShellWindow::load(const std::string& address) {
     return;
   }
   waiting_address_ = address;  // the page the web view shows once it is made
-  if (!making_web_view_) start_web_view();
+  maker_.start(window_);
 }
 
 // A plain page of the window's own in place of the web view: the text and a reload button.
 void ShellWindow::show_crash_page(const CrashPageText& text) {
-  if (crash_text_ == nullptr) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0,
-                               GetDpiForWindow(window_));
-    metrics.lfMessageFont.lfHeight *= 2;  // read from across the room
-    crash_font_.reset(CreateFontIndirectW(&metrics.lfMessageFont));
-    const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(window_, GWLP_HINSTANCE));
-    crash_text_ = CreateWindowExW(0, L"STATIC", widen(text.message).c_str(),
-                                  WS_CHILD | SS_CENTER | SS_CENTERIMAGE, 0, 0, 0, 0, window_,
-                                  nullptr, instance, nullptr);
-    crash_button_ = CreateWindowExW(0, L"BUTTON", widen(text.reload_label).c_str(),
-                                    WS_CHILD | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0, 0, 0, window_,
-                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(kReloadButton)),
-                                    instance, nullptr);
-    for (HWND part : {crash_text_, crash_button_}) {
-      SendMessageW(part, WM_SETFONT, reinterpret_cast<WPARAM>(crash_font_.get()), TRUE);
-    }
-  }
-  layout();
-  ShowWindow(crash_text_, SW_SHOW);
-  ShowWindow(crash_button_, SW_SHOW);
+  RECT client{};
+  GetClientRect(window_, &client);
+  crash_page_.show(text, client, scale_factor());
   show_view_as_due();
-  SetFocus(crash_button_);
-}
-
-void ShellWindow::hide_crash_page() {
-  if (!crash_page_shown()) return;
-  ShowWindow(crash_text_, SW_HIDE);
-  ShowWindow(crash_button_, SW_HIDE);
-  show_view_as_due();
+  crash_page_.focus();
 }
 
 // The page shows unless the window is minimised (the page then sees itself hidden, and a play
 // stops) or the crash page stands in its place.
 void ShellWindow::show_view_as_due() {
-  if (view_) view_->set_visible(!minimized_ && !crash_page_shown());
-}
-
-bool ShellWindow::crash_page_shown() const {
-  return crash_button_ != nullptr && IsWindowVisible(crash_button_);
+  if (view_) view_->set_visible(!minimized_ && !crash_page_.shown());
 }
 
 bool ShellWindow::crash_page_key(MSG& message) {
-  return crash_page_shown() && IsDialogMessageW(window_, &message);
+  return crash_page_.key(message);
 }
 
 // The keys go where the player looks: the page, or the crash page's button when it is shown.
 void ShellWindow::give_focus() {
   if (minimized_) return;
-  if (crash_page_shown()) {
-    SetFocus(crash_button_);
+  if (crash_page_.shown()) {
+    crash_page_.focus();
   } else if (view_) {
     view_->focus();
   }
@@ -314,16 +228,7 @@ void ShellWindow::layout() {
   RECT client{};
   GetClientRect(window_, &client);
   if (view_) view_->set_bounds(client);
-  if (crash_text_ == nullptr) return;
-  const double scale = scale_factor();
-  const int width = client.right;
-  const int middle = client.bottom / 2;
-  const int text_height = static_cast<int>(80 * scale);
-  const int button_width = static_cast<int>(200 * scale);
-  const int button_height = static_cast<int>(56 * scale);
-  MoveWindow(crash_text_, 0, middle - text_height, width, text_height, TRUE);
-  MoveWindow(crash_button_, (width - button_width) / 2, middle + static_cast<int>(16 * scale),
-             button_width, button_height, TRUE);
+  crash_page_.layout(client, scale_factor());
 }
 
 // The restored (not maximized) size: the configured client area in this monitor's pixels.
@@ -372,6 +277,7 @@ LRESULT CALLBACK ShellWindow::window_proc(HWND window, UINT message, WPARAM wpar
     auto* created = reinterpret_cast<const CREATESTRUCTW*>(lparam);
     auto* self = static_cast<ShellWindow*>(created->lpCreateParams);
     self->window_ = window;
+    self->crash_page_.attach(window);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
   }
   auto* self = reinterpret_cast<ShellWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -395,12 +301,9 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       if (view_) view_->parent_moved();
       return 0;
     case WM_CTLCOLORSTATIC:
-      if (reinterpret_cast<HWND>(lparam) == crash_text_) {
-        // The text on the page's own background, not on the grey of a dialog.
-        const auto context = reinterpret_cast<HDC>(wparam);
-        SetBkColor(context, GetSysColor(COLOR_WINDOW));
-        SetTextColor(context, GetSysColor(COLOR_WINDOWTEXT));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_WINDOW));
+      if (const auto colours =
+              crash_page_.colour(reinterpret_cast<HWND>(lparam), reinterpret_cast<HDC>(wparam))) {
+        return *colours;
       }
       return DefWindowProcW(window, message, wparam, lparam);
     case kBridgeReady:
@@ -423,14 +326,13 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       DestroyWindow(window);
       return 0;
     case WM_TIMER:
-      if (wparam == kEnvironmentRetryTimer) {
-        KillTimer(window, kEnvironmentRetryTimer);
-        start_web_view();
+      if (wparam == WebViewMaker::kRetryTimer) {
+        maker_.retry();
         return 0;
       }
       return DefWindowProcW(window, message, wparam, lparam);
     case WM_COMMAND:
-      if (LOWORD(wparam) == kReloadButton && crash_page_shown()) {
+      if (LOWORD(wparam) == CrashPage::kReloadButton && crash_page_.shown()) {
         go_home();
         return 0;
       }
@@ -447,6 +349,7 @@ LRESULT ShellWindow::on_message(HWND window, UINT message, WPARAM wparam, LPARAM
       view_.reset();  // the controller closes while its window still exists
       SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       window_ = nullptr;
+      maker_.window_gone();
       // The only window: the program ends with it.
       PostQuitMessage(failure_ ? kStartupFailureStatus : 0);
       return 0;

@@ -10,8 +10,10 @@
 #include <type_traits>
 
 #include "context.hpp"
+#include "crash_page.hpp"
 #include "failure.hpp"
 #include "shell.hpp"
+#include "web_view_maker.hpp"
 #include "webview.hpp"
 #include "webview2_loader.hpp"
 
@@ -21,11 +23,6 @@ struct IconDeleter {
   void operator()(HICON icon) const { DestroyIcon(icon); }
 };
 using IconPtr = std::unique_ptr<std::remove_pointer_t<HICON>, IconDeleter>;
-
-struct FontDeleter {
-  void operator()(HFONT font) const { DeleteObject(font); }
-};
-using FontPtr = std::unique_ptr<std::remove_pointer_t<HFONT>, FontDeleter>;
 
 class ShellWindow final : public Shell {
  public:
@@ -56,8 +53,6 @@ class ShellWindow final : public Shell {
   static LRESULT CALLBACK window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT on_message(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   void set_restored_size();
-  void start_web_view();
-  void environment_failed(HRESULT result);
   void web_view_made(ICoreWebView2Controller* controller);
   void browser_process_exited();
   void drop_web_view();
@@ -66,28 +61,19 @@ class ShellWindow final : public Shell {
   void layout();
   void give_focus();
   void resized(WPARAM kind);
-  bool crash_page_shown() const;
   void show_view_as_due();
-  void hide_crash_page();
 
-  const WebView2Loader& loader_;
-  std::wstring user_data_folder_;
+  WebViewMaker maker_;
   WindowSize restored_;  // logical pixels of the client area
   IconPtr icon_;
   HWND window_ = nullptr;  // null once destroyed: nothing more is started or reported
-  // Whether the window still exists, for WebView2's callbacks that may come after it.
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   std::optional<RunFailure> failure_;
-  int environment_attempts_ = 0;
-  bool making_web_view_ = false;
   bool minimized_ = false;
   std::optional<std::string> waiting_address_;  // for the web view being made
   std::optional<std::string> renewed_address_;  // for the web view to be made anew
   ComPtr<ICoreWebView2Environment> environment_;
   std::unique_ptr<WebView> view_;  // once WebView2 has made it
-  HWND crash_text_ = nullptr;      // the crash page's text and button, made when first shown
-  HWND crash_button_ = nullptr;
-  FontPtr crash_font_;
+  CrashPage crash_page_;
 };
 
 // Dispatches messages until the window has gone; returns the exit status it ended with (see
