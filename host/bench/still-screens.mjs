@@ -9,10 +9,10 @@
 // only: nothing here passes or fails on a time.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { readFile, readdir } from 'node:fs/promises';
+import { readFile } from 'node:fs/promises';
 import path from 'node:path';
 import { sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
-import { cpuTicks, descendants } from '../tests/program/processes.mjs';
+import { childNamed, cpuTicks, descendants } from '../tests/program/processes.mjs';
 import { startAttached } from '../tests/program/webdriver.mjs';
 import { GAMES } from '../../content/src/games.mjs';
 
@@ -50,17 +50,6 @@ async function treeTicks(pid) {
   let ticks = await cpuTicks(pid);
   for (const p of await descendants(pid)) ticks += await cpuTicks(p.pid);
   return ticks;
-}
-
-async function childNamed(parent, prefix) {
-  for (const name of await readdir('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
-    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-    const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-    if (ppid === parent && comm.startsWith(prefix)) return Number(name);
-  }
-  return null;
 }
 
 async function framesShown(env, ms) {

@@ -20,14 +20,14 @@
 // fails on a time.
 import { spawn } from 'node:child_process';
 import { once } from 'node:events';
-import { mkdtemp, readFile, readdir } from 'node:fs/promises';
+import { mkdtemp, readFile } from 'node:fs/promises';
 import os from 'node:os';
 import path from 'node:path';
 import { createRequire } from 'node:module';
 import { createInterface } from 'node:readline';
 import { PLAYS } from '../../content/bench/plays.mjs';
 import { run, sleep, startDisplay, waitFor } from '../tests/program/display.mjs';
-import { cpuTicks, descendants, pssKiB } from '../tests/program/processes.mjs';
+import { childNamed, cpuTicks, descendants, pssKiB } from '../tests/program/processes.mjs';
 import { startAttached } from '../tests/program/webdriver.mjs';
 
 // playwright-core is the content tree's test dependency.
@@ -83,17 +83,6 @@ async function treePssMiB(pid) {
   let kib = await pssKiB(pid);
   for (const p of await descendants(pid)) kib += await pssKiB(p.pid);
   return kib / 1024;
-}
-
-async function childNamed(parent, prefix) {
-  for (const name of await readdir('/proc')) {
-    if (!/^\d+$/.test(name)) continue;
-    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
-    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
-    const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
-    if (ppid === parent && comm.startsWith(prefix)) return Number(name);
-  }
-  return null;
 }
 
 async function startServer(binary) {

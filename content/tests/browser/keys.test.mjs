@@ -16,19 +16,10 @@ import {
   waitForScene,
 } from './harness.mjs';
 import { GAMES, stageOf } from '../../src/games.mjs';
+import { answer, enter, key } from './plays.mjs';
 
 
 const session = useBrowserSession();
-
-/** One key pressed and let go, a game step after each (Phaser hands keys to scenes once a step). */
-async function key(page, name, { shift = false } = {}) {
-  if (shift) await page.keyboard.down('Shift');
-  await page.keyboard.down(name);
-  await runSteps(page, 1);
-  await page.keyboard.up(name);
-  await runSteps(page, 1);
-  if (shift) await page.keyboard.up('Shift');
-}
 
 /** A key held for `steps` game steps. */
 async function hold(page, name, steps) {
@@ -36,12 +27,6 @@ async function hold(page, name, steps) {
   await runSteps(page, steps);
   await page.keyboard.up(name);
   await runSteps(page, 1);
-}
-
-/** A button pressed with Enter and its click given time to fire. */
-async function enter(page) {
-  await key(page, 'Enter');
-  await runSteps(page, STEPS.button);
 }
 
 /** What has the keyboard's focus: its scene, a name a player would give it, whether the marker shows. */
@@ -82,18 +67,6 @@ async function homeByEnter(page) {
   assert.equal(f?.name, '回遊戲選單', 'the result focuses its one button at once');
   await key(page, 'Enter');
   await Promise.all([page.waitForURL((url) => url.pathname === '/'), runSteps(page, STEPS.button)]);
-}
-
-/** Answers the open question with the key of its right option, or of a wrong one, once its rows take keys. */
-async function answer(page, right) {
-  await runSteps(page, STEPS.rowGuard);
-  const index = await page.evaluate(
-    (r) => window.game.scene.getScene('Quiz').rows.findIndex((row) => row.right === r),
-    right,
-  );
-  assert.ok(index >= 0, 'a question is open');
-  await key(page, 'abcd'[index]);
-  await runSteps(page, 2);
 }
 
 describe('home page', () => {

@@ -9,11 +9,13 @@ export function seedRandomScript(seed = 20250106) {
 }
 
 /** One key pressed and let go, a game step after each (Phaser hands keys to scenes once a step). */
-export async function key(page, name) {
+export async function key(page, name, { shift = false } = {}) {
+  if (shift) await page.keyboard.down('Shift');
   await page.keyboard.down(name);
   await runSteps(page, 1);
   await page.keyboard.up(name);
   await runSteps(page, 1);
+  if (shift) await page.keyboard.up('Shift');
 }
 
 /** A button pressed with Enter and its click given time to fire. */

@@ -59,3 +59,15 @@ export async function memoryKiB(pid) {
 export async function pssKiB(pid) {
   return (await memoryKiB(pid)).pss;
 }
+
+/** The first child process of `parent` whose command name starts with `prefix`, or null. */
+export async function childNamed(parent, prefix) {
+  for (const name of await readdir('/proc')) {
+    if (!/^\d+$/.test(name)) continue;
+    const stat = await readFile(`/proc/${name}/stat`, 'utf8').catch(() => '');
+    const comm = stat.slice(stat.indexOf('(') + 1, stat.lastIndexOf(')'));
+    const ppid = Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]);
+    if (ppid === parent && comm.startsWith(prefix)) return Number(name);
+  }
+  return null;
+}
