@@ -195,14 +195,25 @@ const CHANGES = [
   { name: 'the window is resized back', act: (page) => resize(page, { width: 1920, height: 940 }), steps: 3, shows: false },
 ];
 
-/** A new window size, noting the step after which the page hears of it (the page clock delivers it). */
+/**
+ * A new window size, once the page has heard of it. Chromium delivers the resize at a frame of its
+ * own, which the page clock does not run and which may come after several steps on a busy machine,
+ * so no step is run until then: the step that follows is the first in which the game can refit.
+ */
 async function resize(page, size) {
   await page.evaluate(() => {
-    window.probe.resizedAfter = null;
-    window.addEventListener('resize', () => (window.probe.resizedAfter = window.game.loop.frame), { once: true });
+    window.probe.resizeHeardAt = null;
+    window.addEventListener('resize', () => (window.probe.resizeHeardAt = window.game.loop.frame), { once: true });
   });
   await page.setViewportSize(size);
+  const heardBy = Date.now() + RESIZE_HEARD_WITHIN_MS;
+  while ((await page.evaluate(() => window.probe.resizeHeardAt)) === null) {
+    assert.ok(Date.now() < heardBy, `the page hears of the window's new size ${JSON.stringify(size)}`);
+    await new Promise((resolve) => setTimeout(resolve, 10));
+  }
 }
+/** Real time the browser may take to deliver a resize to the page. */
+const RESIZE_HEARD_WITHIN_MS = 30_000;
 
 /** Objects on the rules screen for the changes to work on, each shown steadily before its change. */
 function setUpProbes() {
@@ -221,9 +232,12 @@ function setUpProbes() {
   const container = scene.add.container(100, 900, [scene.add.image(0, 0, 'item', frame)]);
   const maskShape = scene.make.graphics({}, false).fillStyle(0xffffff).fillRect(500, 800, 120, 120);
   scene.add.image(560, 860, 'item', frame).setMask(maskShape.createGeometryMask());
+  // The steps whose own drawing ran (a full redraw between steps is no step's frame).
   const drawnSteps = [];
+  let drawnBefore = 0;
+  game.events.on('prerender', () => (drawnBefore = game.frames.framesDrawn));
   game.events.on('postrender', () => {
-    if (game.frames.lastDrawnStep === game.loop.frame) drawnSteps.push(game.loop.frame);
+    if (game.frames.framesDrawn > drawnBefore) drawnSteps.push(game.loop.frame);
   });
   window.probe = { image, text, canvas, rendered, container, maskShape, graphicsRuns: 0, drawnSteps };
   return Boolean(image() && text());
@@ -251,8 +265,9 @@ test('every kind of change is drawn in the step it shows, as a full redraw draws
     }
     if (shows) assert.notEqual(await pixels(), before, `${name}: the change shows`);
     else {
-      const { resizedAfter, drawnSteps } = await page.evaluate(() => window.probe);
-      assert.ok(drawnSteps.includes(resizedAfter + 1), `${name} after step ${resizedAfter}: drawn in steps ${drawnSteps.join(', ')}`);
+      // A step is numbered by the steps run before it, as the page counted them when it heard.
+      const { resizeHeardAt, drawnSteps } = await page.evaluate(() => window.probe);
+      assert.ok(drawnSteps.includes(resizeHeardAt), `${name}: the first step after it, ${resizeHeardAt}, is drawn; drawn in steps ${drawnSteps.join(', ')}`);
     }
     // Whatever it set going ends; then the screen stands still again.
     if (!keepsMoving) await runSteps(page, 30);
