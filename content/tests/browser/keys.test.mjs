@@ -230,20 +230,28 @@ describe('a whole play on the keyboard alone', () => {
       }
       assert.fail(what);
     };
-    /** Arrow keys only, as a player finds a card: across when that card is still in play, else along the column. */
+    /**
+     * Arrow keys only, as a player finds a card: across into its column, then along it. Across
+     * always lands in that column, on the nearest card still in play; along the column steps over
+     * the paired ones. Keeping to the column while the card beside is paired can loop: Down
+     * skips a paired card to one past the target's row, and Up comes straight back.
+     */
     const goTo = async (target) => {
+      const path = [];
       for (let moves = 0; moves < 16; moves++) {
-        const { at, matched } = await gridState();
+        const { at } = await gridState();
         if (at === target) return;
         let name = 'ArrowDown';
         if (at !== -1) {
           const [r, c, tr, tc] = [Math.floor(at / 2), at % 2, Math.floor(target / 2), target % 2];
-          if (c !== tc && !matched[r * 2 + tc]) name = tc > c ? 'ArrowRight' : 'ArrowLeft';
+          if (c !== tc) name = tc > c ? 'ArrowRight' : 'ArrowLeft';
           else name = tr > r ? 'ArrowDown' : 'ArrowUp';
         }
+        path.push(`${at} ${name}`);
         await key(page, name);
       }
-      assert.fail(`the arrows did not reach card ${target}`);
+      const { matched } = await gridState();
+      assert.fail(`the arrows did not reach card ${target} on ${board} (paired ${matched}): ${path.join(', ')}`);
     };
     for (const pair of ['c1', 'c2', 'c3']) {
       const [a, b] = board.flatMap((k, i) => (k === pair ? [i] : []));
