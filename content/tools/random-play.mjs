@@ -181,13 +181,14 @@ class RandomPlayer {
       return await this.check();
     } catch (error) {
       if (error instanceof Broken) throw error;
-      // Only the page leaving for home may cut an action short.
-      const left =
-        /context was destroyed/.test(error.message) ||
-        (await this.page
-          .waitForURL((url) => !this.isGamePage(url.pathname), { timeout: NAVIGATION_WAIT_MS })
-          .then(() => true, () => false));
-      if (!left) throw error;
+      // Only the page leaving for home may cut an action short. A destroyed context is a
+      // navigation still in flight: wait for it to arrive, or the load awaited next is the old
+      // page's, and closing the context mid-way can stall the browser.
+      const destroyed = /context was destroyed/.test(error.message);
+      const away = await this.page
+        .waitForURL((url) => !this.isGamePage(url.pathname), { timeout: NAVIGATION_WAIT_MS })
+        .then(() => true, () => false);
+      if (!destroyed && !away) throw error;
       await this.page.waitForLoadState('load');
       if (this.errors.length > 0) this.fail(`the page reported errors:\n${this.errors.join('\n')}`);
       return new URL(this.page.url()).pathname;
