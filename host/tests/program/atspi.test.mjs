@@ -18,17 +18,26 @@ const ROW_GUARD_MS = 600;
 
 const suite = programSuite('atspi');
 
+/** What libatspi says, and then aborts on, when the session's accessibility bus is not up yet. */
+const BUS_NOT_UP = /Couldn't connect to accessibility bus/;
+
 async function reader(...args) {
   const { code, stdout, stderr } = await run(PYTHON, [READER, ...args], suite.display.env);
   assert.equal(code, 0, stderr);
   return JSON.parse(stdout);
 }
 
-/** The program's accessible objects as [role, name], once `ready` holds of them. */
+/**
+ * The program's accessible objects as [role, name], once `ready` holds of them. The bus is
+ * launched when the program first asks for it; a read before it answers finds nothing yet.
+ */
 function treeWhen(ready, what) {
   let last = [];
   return waitFor(async () => {
-    last = await reader('dump');
+    const read = await run(PYTHON, [READER, 'dump'], suite.display.env);
+    if (read.code !== 0 && BUS_NOT_UP.test(read.stderr)) return false;
+    assert.equal(read.code, 0, read.stderr);
+    last = JSON.parse(read.stdout);
     return Array.isArray(last) && ready(last) && last;
   }, `${what}; the tree was:\n${JSON.stringify(last)}`);
 }
